@@ -9,8 +9,8 @@ namespace core {
 
 enum class TStyleId { Mystic, EatMe, Classic, Digital };
 
-constexpr std::array kStyleIds{TStyleId::Mystic, TStyleId::EatMe, TStyleId::Classic,
-                               TStyleId::Digital};
+inline constexpr std::array kStyleIds{TStyleId::Mystic, TStyleId::EatMe, TStyleId::Classic,
+                                      TStyleId::Digital};
 
 // The entries of a unit colour table.
 enum class TUnitColour {
@@ -42,7 +42,7 @@ struct TStyleFacts {
     TUnitColours UnitColours;
 };
 
-constexpr std::array kStyleFacts{
+inline constexpr std::array kStyleFacts{
     TStyleFacts{.Name = "Mystic",
                 .StyleModuleName = "MYSTIC.DLL",
                 .SoundModuleName = "MYSTICSnd.DLL",

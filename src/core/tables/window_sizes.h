@@ -11,7 +11,7 @@ namespace core {
 // The two sizes in which the game is laid out and drawn.
 enum class TWindowSize { Small, Large };
 
-constexpr std::array kWindowSizes{TWindowSize::Small, TWindowSize::Large};
+inline constexpr std::array kWindowSizes{TWindowSize::Small, TWindowSize::Large};
 
 // A board, in cells.
 constexpr platform::TSize kBoardCells{10, 18};
@@ -27,7 +27,7 @@ struct TWindowMetrics {
     }
 };
 
-constexpr std::array kWindowMetrics{
+inline constexpr std::array kWindowMetrics{
     TWindowMetrics{.Window{640, 480}, .CellSize = 19, .ResolutionSuffix = "600", .FontHeight = -11},
     TWindowMetrics{.Window{800, 600}, .CellSize = 24, .ResolutionSuffix = "800", .FontHeight = -13},
 };
