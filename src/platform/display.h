@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/geometry.h"
 
 namespace platform {
@@ -11,6 +12,12 @@ public:
 
     virtual TSize ScreenSize() const = 0;
     virtual int BitsPerPixel() const = 0;
+
+    // These three matter on a palette screen only, where the system keeps the entries at both ends
+    // of its palette for itself: all of its reserved colours, or without static colours just two.
+    virtual int ReservedColorCount() const { return 0; }
+    virtual bool HasStaticColors() const { return true; }
+    virtual TPaletteEntries SystemPalette() const { return {}; }
 
     bool IsPaletteScreen() const { return BitsPerPixel() == 8; }
 };
