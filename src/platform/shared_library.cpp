@@ -1,0 +1,25 @@
+#include "platform/shared_library.h"
+
+#include <dlfcn.h>
+
+#include "platform/files.h"
+
+namespace platform {
+
+std::unique_ptr<TSharedLibrary> TSharedLibrary::Load(const std::filesystem::path& folder,
+                                                     std::string_view name) {
+    const auto path = FindFile(std::filesystem::absolute(folder), name);
+    // The code stays mapped: a thread that was told to stop may still be running it.
+    void* handle = path ? dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) : nullptr;
+    return handle ? std::make_unique<TSharedLibrary>(handle) : nullptr;
+}
+
+TSharedLibrary::~TSharedLibrary() {
+    dlclose(Handle_);
+}
+
+void* TSharedLibrary::FindAddress(const char* name) const {
+    return dlsym(Handle_, name);
+}
+
+}  // namespace platform
