@@ -95,6 +95,23 @@ function(gravok_module target)
     add_dependencies(game ${target})
 endfunction()
 
+# gravok_bake(<target> OUTPUTS <files> LINK <libraries> [ARGS <arguments>] [DEPENDS <files>])
+# The current folder's main.cpp as a baker, which the build runs with the arguments whenever it or
+# one of the files that it depends on has changed.
+function(gravok_bake target)
+    cmake_parse_arguments(arg "" "" "OUTPUTS;LINK;ARGS;DEPENDS" ${ARGN})
+    add_executable(${target}_baker main.cpp)
+    target_link_libraries(${target}_baker PRIVATE ${arg_LINK})
+    # A baker runs once and ends; what the libraries that it draws with keep is of no interest.
+    add_custom_command(OUTPUT ${arg_OUTPUTS}
+        COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+                TSAN_OPTIONS=report_bugs=0 $<TARGET_FILE:${target}_baker> ${arg_ARGS}
+        DEPENDS ${target}_baker ${arg_DEPENDS}
+        COMMENT "Baking ${target}" VERBATIM)
+    add_custom_target(${target} DEPENDS ${arg_OUTPUTS})
+    add_dependencies(game ${target})
+endfunction()
+
 # gravok_tests(<target> LABEL <area> [QT] LINK <libraries> [NEEDS <targets>] [PROPERTIES <pairs>])
 # The current folder as a GoogleTest program. QT gives it a running application object. NEEDS
 # names what the tests load from the game folder.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include <QObject>
+
+#include "platform/keyboard.h"
+
+class QKeyEvent;
+
+namespace platform {
+
+// Watches every key of the running application. While it exists, no window sees the key-ups that
+// the window system puts between a held key's repeats.
+class TDesktopKeyboard final : public TKeyboard, private QObject {
+public:
+    TDesktopKeyboard();
+
+    void SetHook(DKeyHook* hook) override { Hook_ = hook; }
+    bool IsDown(TVirtualKey key) const override;
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+    bool Press(const QKeyEvent& event);
+    bool Release(const QKeyEvent& event);
+    void ReleaseAll();
+
+    DKeyHook* Hook_ = nullptr;
+
+    // By place on the keyboard, since a modifier may change a key's meaning while it is held.
+    std::map<quint32, TVirtualKey> Held_;
+};
+
+}  // namespace platform
