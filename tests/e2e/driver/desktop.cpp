@@ -1,0 +1,115 @@
+#include "tests/e2e/driver/desktop.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "platform/errors.h"
+#include "platform/file_descriptor.h"
+#include "tests/e2e/driver/waiting.h"
+
+namespace tests {
+namespace {
+
+// Without a home, the window manager runs as the system configures it, not as the developer does.
+TCommand WindowManagerCommand(const std::string& display) {
+    return {
+        {"openbox", "--sm-disable"},
+        {{"DISPLAY", display}, {"XDG_CONFIG_HOME", "/dev/null"}, {"XDG_CACHE_HOME", "/dev/null"}}};
+}
+
+}  // namespace
+
+TDesktop::TDesktop(platform::TSize size)
+    : Size_(size),
+      Display_(StartServer()),
+      Screen_(Display_),
+      WindowManager_(WindowManagerCommand(Display_)) {
+    Await("the window manager", [this] { return Screen_.HasWindowManager(); });
+}
+
+// The server takes a free display and writes its number once it is ready.
+std::string TDesktop::StartServer() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        throw platform::EError("Cannot make a pipe");
+    }
+    const platform::TFileDescriptor answer(ends[0]);
+    {
+        const platform::TFileDescriptor serversEnd(ends[1]);
+        Server_.emplace(
+            TCommand{.Words = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen",
+                               "0", fmt::format("{}x{}x24", Size_.Width, Size_.Height)},
+                     .Output = serversEnd.Number()});
+    }
+    std::string display = ":";
+    for (char digit = 0; read(answer.Number(), &digit, 1) == 1 && digit != '\n';) {
+        display += digit;
+    }
+    return display;
+}
+
+void TDesktop::Press(const std::vector<std::string>& keys) {
+    std::vector<std::string> words{"key"};
+    words.insert(words.end(), keys.begin(), keys.end());
+    Operate(words);
+}
+
+void TDesktop::Click(platform::TPoint onScreen) {
+    Operate({"mousemove", std::to_string(onScreen.X), std::to_string(onScreen.Y), "click", "1"});
+}
+
+void TDesktop::Activate(const TWindow& window) {
+    Operate({"windowactivate", std::to_string(window.Id)});
+    AwaitWindow("the activation of " + window.Title,
+                [&](const TWindow& other) { return other.Id == window.Id && other.Active; });
+}
+
+void TDesktop::Minimise(const TWindow& window) {
+    Operate({"windowminimize", std::to_string(window.Id)});
+}
+
+void TDesktop::Operate(std::vector<std::string> words) {
+    words.insert(words.begin(), "xdotool");
+    if (TProcess({words, {{"DISPLAY", Display_}}}).AwaitExit() != 0) {
+        throw platform::EError(fmt::format("Failed: {}", fmt::join(words, " ")));
+    }
+}
+
+std::optional<TWindow> TDesktop::FindWindow(
+    const std::function<bool(const TWindow&)>& matches) const {
+    const std::vector<TWindow> windows = Screen_.Windows();
+    const auto found = std::find_if(windows.rbegin(), windows.rend(), matches);
+    return found != windows.rend() ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<TWindow> TDesktop::FindWindow(const std::string& title) const {
+    return FindWindow([&](const TWindow& window) { return window.Title == title; });
+}
+
+TWindow TDesktop::AwaitWindow(const std::string& what,
+                              const std::function<bool(const TWindow&)>& matches) const {
+    std::optional<TWindow> found;
+    Eventually([&] { return (found = FindWindow(matches)).has_value(); });
+    if (found) {
+        return *found;
+    }
+    std::string message = "Waited in vain for " + what + ". The windows are:";
+    for (const TWindow& window : Screen_.Windows()) {
+        message += fmt::format("\n  \"{}\"{}{}", window.Title, window.Framed ? ", framed" : "",
+                               window.Active ? ", active" : "");
+    }
+    throw platform::EError(message);
+}
+
+TWindow TDesktop::AwaitActive(const std::string& title) const {
+    return AwaitWindow("the active window \"" + title + '"', [&](const TWindow& window) {
+        return window.Title == title && window.Active;
+    });
+}
+
+}  // namespace tests

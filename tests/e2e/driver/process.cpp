@@ -1,0 +1,92 @@
+#include "tests/e2e/driver/process.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/errors.h"
+#include "tests/e2e/driver/waiting.h"
+
+namespace tests {
+namespace {
+
+constexpr int kNotStarted = 127;
+constexpr int kSignalled = 128;
+constexpr std::chrono::seconds kTimeToShutDown{10};
+
+std::vector<std::string> MergeEnvironment(const TEnvironment& changes) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!changes.contains(text.substr(0, text.find('=')))) {
+            entries.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : changes) {
+        if (!value.empty()) {
+            entries.push_back(name + '=' + value);
+        }
+    }
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers(texts.size() + 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        pointers[i] = texts[i].data();
+    }
+    return pointers;
+}
+
+}  // namespace
+
+TProcess::TProcess(const TCommand& command) : Name_(command.Words.at(0)) {
+    std::vector<std::string> words = command.Words;
+    std::vector<std::string> environment = MergeEnvironment(command.Environment);
+    const std::vector<char*> wordPointers = Pointers(words);
+    const std::vector<char*> environmentPointers = Pointers(environment);
+
+    Id_ = fork();
+    if (Id_ < 0) {
+        throw platform::EError("Cannot start " + Name_);
+    }
+    if (Id_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (command.Output >= 0) {
+            dup2(command.Output, STDOUT_FILENO);
+        }
+        execvpe(wordPointers[0], wordPointers.data(), environmentPointers.data());
+        _exit(kNotStarted);
+    }
+}
+
+TProcess::~TProcess() {
+    Signal(SIGTERM);
+    if (!Eventually([this] { return !Running(); }, kTimeToShutDown)) {
+        Signal(SIGKILL);
+        waitpid(Id_, nullptr, 0);
+    }
+}
+
+bool TProcess::Running() {
+    int status = 0;
+    if (!ExitCode_ && waitpid(Id_, &status, WNOHANG) == Id_) {
+        ExitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status);
+    }
+    return !ExitCode_;
+}
+
+void TProcess::Signal(int signal) {
+    if (Running()) {
+        kill(Id_, signal);
+    }
+}
+
+int TProcess::AwaitExit() {
+    Await("the end of " + Name_, [this] { return !Running(); });
+    return ExitCode_.value_or(kNotStarted);
+}
+
+}  // namespace tests

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tests {
+
+// Changes to the test's own environment. An empty value removes the variable.
+using TEnvironment = std::map<std::string, std::string>;
+
+struct TCommand {
+    std::vector<std::string> Words;  // the program, looked for on the path, and its arguments
+    TEnvironment Environment;
+    int Output = -1;  // a descriptor that takes the standard output
+};
+
+// A running program. It is ended with this object, or with the test should that crash.
+class TProcess {
+public:
+    explicit TProcess(const TCommand& command);
+    TProcess(const TProcess&) = delete;
+    TProcess& operator=(const TProcess&) = delete;
+    ~TProcess();
+
+    int Id() const { return Id_; }
+    bool Running();
+    void Signal(int signal);
+
+    // Waits for the end. The exit code, or 128 plus the signal that ended it.
+    int AwaitExit();
+
+private:
+    int Id_ = -1;
+    std::string Name_;
+    std::optional<int> ExitCode_;
+};
+
+}  // namespace tests
