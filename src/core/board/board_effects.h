@@ -1,0 +1,51 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+
+#include "core/board/panel_side.h"
+#include "media/dispatch/dispatcher.h"
+
+namespace core {
+
+struct TBoardSound {
+    int Source = 0;  // the weapon id of a resource loader, or -1 for the current style
+    int Number = 0;
+
+    friend auto operator<=>(TBoardSound, TBoardSound) = default;
+};
+
+// What a board tells the effects dispatcher. Its sounds come from its panel's side, and are asked
+// for only while it is shown.
+class TBoardEffects {
+public:
+    TBoardEffects(media::TDispatcher& dispatcher, int32_t playerNumber)
+        : Dispatcher_(dispatcher), PlayerNumber_(playerNumber) {}
+
+    void SetSide(TPanelSide side) { Side_ = side; }
+    void SetAudible(bool audible);
+
+    void HardDrop();
+    void RowsRemoved(int count);
+    void LifeLost(int livesLeft);
+
+    // Drops the effects, of every board, that have not been delivered yet.
+    void Flush() { Dispatcher_.Flush(); }
+
+    void PlaySound(TBoardSound sound);
+    void StopSound(TBoardSound sound);
+
+    // A looped sound plays while anything holds it.
+    void HoldLoop(TBoardSound sound);
+    void ReleaseLoop(TBoardSound sound);
+
+private:
+    media::TDispatcher& Dispatcher_;
+    int32_t PlayerNumber_;
+    TPanelSide Side_ = TPanelSide::Left;
+    bool Audible_ = false;
+    std::map<TBoardSound, int> LoopHolders_;
+};
+
+}  // namespace core
