@@ -105,7 +105,8 @@ function(gravok_bake target)
     # A baker runs once and ends; what the libraries that it draws with keep is of no interest.
     add_custom_command(OUTPUT ${arg_OUTPUTS}
         COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-                TSAN_OPTIONS=report_bugs=0 $<TARGET_FILE:${target}_baker> ${arg_ARGS}
+                TSAN_OPTIONS=report_bugs=0 OMP_NUM_THREADS=1
+                $<TARGET_FILE:${target}_baker> ${arg_ARGS}
         DEPENDS ${target}_baker ${arg_DEPENDS}
         COMMENT "Baking ${target}" VERBATIM)
     add_custom_target(${target} DEPENDS ${arg_OUTPUTS})
