@@ -23,6 +23,7 @@ struct TPixelFormat {
     TChannel Red{.Mask = 0xFF0000, .Shift = 16};
     TChannel Green{.Mask = 0x00FF00, .Shift = 8};
     TChannel Blue{.Mask = 0x0000FF};
+    uint32_t OpaqueBits = 0;  // set in every pixel that is drawn
 
     bool IsIndexed() const { return BitCount <= 8; }
     TRgbQuad ColorOf(uint32_t pixel) const;

@@ -38,6 +38,8 @@ struct TDibHeader {
     int32_t YPixelsPerMetre = 0;
     uint32_t ColorsUsed = 0;  // 0 stands for all colours of the depth
     uint32_t ColorsImportant = 0;
+
+    bool HasBitFields() const { return Compression == TDibCompression::BitFields; }
 };
 
 // A packed DIB, or a header block while it has no pixels yet.
@@ -69,10 +71,15 @@ inline int DibRowCount(const TDib& dib) {
     return std::abs(dib.Header.Height);
 }
 
+// The bytes of all rows, whatever the header claims.
+inline int DibRowsSize(const TDib& dib) {
+    return DibStorageWidth(dib) * DibRowCount(dib);
+}
+
 // `y` counts from the top of the picture.
 inline int DibPixelOffset(const TDib& dib, int x, int y) {
     const int row = dib.Header.Height < 0 ? y : dib.Header.Height - 1 - y;
-    return row * DibStorageWidth(dib) + x * dib.Header.BitCount / 8;
+    return row * DibStorageWidth(dib) + static_cast<int>(int64_t{x} * dib.Header.BitCount / 8);
 }
 
 // Whether a DIB of this size and depth can exist.
@@ -87,7 +94,7 @@ int DibTotalSize(const TDib& dib);
 TDibHeader DibInitHeader(int width, int height, int bitCount, int imageSize);
 
 // These two raise EUnsupportedBitmapFormat for an impossible DIB. The header block's colours are
-// black; the packed DIB has the halftone colours and pixels of 0.
+// black; the packed DIB has pixels of 0 and the halftone colours, at 1 bit black and white.
 TDib DibNewHeader(int width, int height, int bitCount);
 TDib DibCreate(int width, int height, int bitCount);
 

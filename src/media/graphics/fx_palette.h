@@ -86,6 +86,7 @@ private:
 
     void RequireHandle(std::string_view operation) const;
     void StoreInHandle();
+    void KeepAsBase(int start, int count);
     void AnimateHandle(int start, int count);
     void StartConversion(std::string_view operation, const platform::TPaletteEntries& target,
                          int start, int count, int steps);

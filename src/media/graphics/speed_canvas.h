@@ -57,6 +57,8 @@ public:
     void SetPixels(int x, int y, uint8_t index);
 
 private:
+    bool Covers(int x, int y) const;
+
     TSpeedBitmap& Bitmap_;
 };
 

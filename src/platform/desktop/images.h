@@ -15,6 +15,10 @@ namespace platform {
 
 QImage ToImage(const TPixelView& pixels);
 
+// The pixels of an image in QImage::Format_RGB32.
+TPixelBuffer ImagePixels(QImage& image);
+TPixelView ImagePixels(const QImage& image);
+
 // From the bytes of a bitmap or an icon resource; null when they are damaged.
 QImage DecodeImage(TByteView bytes);
 QPixmap DecodeBitmap(TByteView bytes);

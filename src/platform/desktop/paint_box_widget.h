@@ -32,6 +32,7 @@ protected:
 
 private:
     void FitPicture();
+    void SetDrawn(const QRegion& drawn);
     void Redraw();
 
     QImage Picture_;
@@ -41,7 +42,7 @@ private:
     bool Redrawing_ = false;
 };
 
-// Puts paint boxes on a widget, beneath its other children. The boxes must be destroyed before the
+// Puts paint boxes on a widget, above the older boxes and beneath its other children. The boxes must be destroyed before the
 // widget is.
 class TWidgetPaintBoxHost final : public TPaintBoxHost {
 public:
