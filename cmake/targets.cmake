@@ -134,3 +134,19 @@ function(gravok_tests target)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${arg_LABEL} ${arg_PROPERTIES})
 endfunction()
+
+# gravok_benchmarks(LINK <libraries> [NEEDS <targets>])
+# The current folder, bench/<group>, as the program bench_<group> that scripts/bench runs.
+function(gravok_benchmarks)
+    cmake_parse_arguments(arg "" "" "LINK;NEEDS" ${ARGN})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME group)
+    gravok_folder_sources(sources)
+    add_executable(bench_${group} ${sources})
+    gravok_expose_headers(bench_${group} PRIVATE)
+    target_link_libraries(bench_${group} PRIVATE ${arg_LINK} bench_frame)
+    if(arg_NEEDS)
+        add_dependencies(bench_${group} ${arg_NEEDS})
+    endif()
+    set_target_properties(bench_${group} PROPERTIES
+                          RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+endfunction()

@@ -86,7 +86,8 @@ void TranslateRows(const TPixelView& source, TPoint shift, const TPixelBuffer& d
                    const TRect& to) {
     static_assert(std::endian::native == std::endian::little);
     const TTranslation translation(source.Format, dest.Format);
-    const TRect area = IntersectRect(IntersectRect(to, dest.Bounds()), source.Bounds().Offset(shift));
+    const TRect area =
+        IntersectRect(IntersectRect(to, dest.Bounds()), source.Bounds().Offset(shift));
     for (int y = area.Top; y < area.Bottom; ++y) {
         const uint8_t* in = source.Row(y - shift.Y) + (area.Left - shift.X);
         uint8_t* out = dest.Row(y) + area.Left * sizeof(TDestPixel);
@@ -108,7 +109,8 @@ void Resample(const TPixelView& source, const TRect& from, const TPixelBuffer& d
             const TRect block = IntersectRect(UnionRectBounds(covered, centre), source.Bounds());
             return dest.Format.NearestPixel(AverageColor(source, block));
         }
-        return translation.Of(ReadPixel(source.Row(centre.Top), centre.Left, source.Format.BitCount));
+        return translation.Of(
+            ReadPixel(source.Row(centre.Top), centre.Left, source.Format.BitCount));
     };
 
     const TRect area = IntersectRect(to, dest.Bounds());
@@ -135,7 +137,8 @@ TByteView Memory(const TPixelView& picture) {
 
 void StretchPixels(const TPixelView& source, const TRect& from, const TPixelBuffer& dest,
                    const TRect& to, TCopyOptions options) {
-    if (!from.HasArea() || !to.HasArea() || !source.Bounds().HasArea() || !dest.Bounds().HasArea()) {
+    if (!from.HasArea() || !to.HasArea() || !source.Bounds().HasArea() ||
+        !dest.Bounds().HasArea()) {
         return;
     }
     if (const TByteView memory = Memory(source); memory.data() == Memory(dest).data()) {

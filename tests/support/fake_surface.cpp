@@ -71,7 +71,8 @@ void TFakePaintBox::Clear() {
     Colors_.assign(Indices_.size() * sizeof(platform::TRgbQuad), 0);
 }
 
-std::unique_ptr<platform::TPaintBox> TFakePaintBoxHost::CreatePaintBox(const platform::TRect& bounds) {
+std::unique_ptr<platform::TPaintBox> TFakePaintBoxHost::CreatePaintBox(
+    const platform::TRect& bounds) {
     auto box = std::make_unique<TFakePaintBox>(bounds);
     box->Invalidate();
     box->OnDestroy = [this, self = box.get()] { std::erase(Boxes, self); };

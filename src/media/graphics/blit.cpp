@@ -118,14 +118,16 @@ void BlitTransparent24(const uint8_t* source, uint8_t* dest, int width, int rows
 void BlitShade24(const uint8_t* source, uint8_t* dest, int width, int rows, ptrdiff_t sourceStride,
                  ptrdiff_t destStride) {
     ForEachRow(source, dest, rows, sourceStride, destStride, [=](auto* from, auto* to) {
-        BlendRow24(from, to, width, [](uint8_t, uint8_t below) { return (below + kShadeGrey) / 2; });
+        BlendRow24(from, to, width,
+                   [](uint8_t, uint8_t below) { return (below + kShadeGrey) / 2; });
     });
 }
 
 void BlitGlass24(const uint8_t* source, uint8_t* dest, int width, int rows, ptrdiff_t sourceStride,
                  ptrdiff_t destStride) {
     ForEachRow(source, dest, rows, sourceStride, destStride, [=](auto* from, auto* to) {
-        BlendRow24(from, to, width, [](uint8_t above, uint8_t below) { return (below + above) / 2; });
+        BlendRow24(from, to, width,
+                   [](uint8_t above, uint8_t below) { return (below + above) / 2; });
     });
 }
 

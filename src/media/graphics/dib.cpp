@@ -118,7 +118,8 @@ void DibMirror(const TDib& dib, uint8_t* pixels, int width, int rows) {
     for (int y = 0; y < rows; ++y, pixels += DibStorageWidth(dib)) {
         for (int left = 0, right = width - 1; left < right; ++left, --right) {
             const uint32_t pixel = platform::ReadPixel(pixels, left, bitCount);
-            platform::WritePixel(pixels, left, bitCount, platform::ReadPixel(pixels, right, bitCount));
+            platform::WritePixel(pixels, left, bitCount,
+                                 platform::ReadPixel(pixels, right, bitCount));
             platform::WritePixel(pixels, right, bitCount, pixel);
         }
     }
@@ -168,7 +169,8 @@ platform::TPixelView DibPixels(const TDib& dib) {
     return RowsOf<platform::TPixelView>(dib);
 }
 
-TDibSection DibSectionCreate(int width, int height, int bitCount, std::span<const TRgbQuad> colors) {
+TDibSection DibSectionCreate(int width, int height, int bitCount,
+                             std::span<const TRgbQuad> colors) {
     if (!DibIsPossible(width, height, bitCount)) {
         return nullptr;
     }
@@ -186,7 +188,8 @@ TDibSection DibSectionFromDib(const TDib& dib, platform::TByteView pixels) {
 }
 
 TDibSection DibSectionToHalftone(const TDib& dib) {
-    TDibSection section = DibSectionCreate(dib.Header.Width, dib.Header.Height, 8, HalftoneRgbQuads());
+    TDibSection section =
+        DibSectionCreate(dib.Header.Width, dib.Header.Height, 8, HalftoneRgbQuads());
     if (!section) {
         return nullptr;
     }

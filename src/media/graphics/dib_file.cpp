@@ -103,8 +103,8 @@ void DibReadPixels(TByteReader& stream, TDib& dib, bool topDown) {
     TDibHeader& header = dib.Header;
     dib.Pixels.assign(DibRowsSize(dib), 0);
     if (header.Compression == TDibCompression::None || header.HasBitFields()) {
-        const size_t count =
-            std::min({static_cast<size_t>(DibImageSize(dib)), dib.Pixels.size(), stream.Remaining()});
+        const size_t count = std::min(
+            {static_cast<size_t>(DibImageSize(dib)), dib.Pixels.size(), stream.Remaining()});
         std::ranges::copy(stream.ReadBytes(count), dib.Pixels.begin());
     } else {
         header.Compression = TDibCompression::None;

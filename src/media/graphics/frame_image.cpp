@@ -76,7 +76,8 @@ void TFrameImage::AddFrames(std::vector<platform::TBytes> frames) {
     platform::Assert(Frames_.size() + frames.size() <= kMaxFrames,
                      "Too much frames added in Images.TFrameImage.AddFrames", kUnit);
     platform::Assert(
-        std::ranges::all_of(frames, [&](const auto& frame) { return std::ssize(frame) == FrameSize(); }),
+        std::ranges::all_of(frames,
+                            [&](const auto& frame) { return std::ssize(frame) == FrameSize(); }),
         "Bad frame size in Images.TFrameImage.AddFrames", kUnit);
     std::ranges::move(frames, std::back_inserter(Frames_));
 }

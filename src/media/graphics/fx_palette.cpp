@@ -124,7 +124,8 @@ void TFxPalette::AssignHandle(platform::TPalette handle, const platform::TDispla
     ReleaseTasks(true);
     Handle_ = handle;
     LogPalette_.Count = static_cast<uint16_t>(handle.Entries().size());
-    MarkEntriesNoCollapse(FirstFreePaletteEntry(display), FreePaletteEntryCount(display), BaseColors_);
+    MarkEntriesNoCollapse(FirstFreePaletteEntry(display), FreePaletteEntryCount(display),
+                          BaseColors_);
     Update();
 }
 

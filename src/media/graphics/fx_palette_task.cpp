@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kUnit = "PaletteFX";
 constexpr int kFineUnit = 1024;
 
-// With a positive step the first elements move to the end, with a negative one the last to the front.
+// With a positive step the first elements move to the end, with a negative one the last to the
+// front.
 template <typename TElement>
 void CycleElements(int step, std::span<TElement> elements) {
     platform::Assert(step != 0, "Step invalid in PaletteFx.CycleElements!!", kUnit);
@@ -71,7 +72,8 @@ void TFxPaletteTask::StepCycle() {
     };
     const auto& tasks = Palette_.Tasks_;
     platform::Assert(
-        std::ranges::none_of(tasks, [&](const auto& task) { return converts(task) && !task->Contains(*this); }),
+        std::ranges::none_of(
+            tasks, [&](const auto& task) { return converts(task) && !task->Contains(*this); }),
         "Entries are being cycled and converted in an unsupported way in "
         "PaletteFx.TFxPalette.DoStep!!",
         kUnit);

@@ -41,12 +41,12 @@ constexpr std::array<uint8_t, 216> kTranslation{
 };
 // clang-format on
 
-constexpr std::array<platform::TColor, 10> kLowStaticColors{
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000,
-    0x800080, 0x808000, 0xC0C0C0, 0xC0DCC0, 0xF0CAA6};
-constexpr std::array<platform::TColor, 10> kHighStaticColors{
-    0xF0FBFF, 0xA4A0A0, 0x808080, 0x0000FF, 0x00FF00,
-    0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+constexpr std::array<platform::TColor, 10> kLowStaticColors{0x000000, 0x000080, 0x008000, 0x008080,
+                                                            0x800000, 0x800080, 0x808000, 0xC0C0C0,
+                                                            0xC0DCC0, 0xF0CAA6};
+constexpr std::array<platform::TColor, 10> kHighStaticColors{0xF0FBFF, 0xA4A0A0, 0x808080, 0x0000FF,
+                                                             0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF,
+                                                             0xFFFF00, 0xFFFFFF};
 
 // The entries that neither the cube nor the static colours take.
 constexpr int kGreyCount = 32;
@@ -79,7 +79,8 @@ constexpr platform::TColorTable kHalftoneColors = [] {
 constexpr TLogPalette kHalftonePalette = [] {
     TLogPalette palette;
     for (int index = 0; index < kPaletteSize; ++index) {
-        palette.Entries[index] = ToEntry(kHalftoneColors[index], platform::TPaletteEntry::kReserved);
+        palette.Entries[index] =
+            ToEntry(kHalftoneColors[index], platform::TPaletteEntry::kReserved);
     }
     return palette;
 }();
@@ -103,7 +104,8 @@ uint8_t HalftoneDitherIndex(int x, int y, platform::TRgbQuad color) {
     const auto level = [&](int value) {
         return value / kLevelStep + (value % kLevelStep > threshold ? 1 : 0);
     };
-    return kTranslation[level(color.Red) + kLevels * (level(color.Green) + kLevels * level(color.Blue))];
+    return kTranslation[level(color.Red) +
+                        kLevels * (level(color.Green) + kLevels * level(color.Blue))];
 }
 
 }  // namespace media

@@ -45,9 +45,8 @@ void TSpeedBitmap::SetSize(int width, int height, int bitCount) {
         return;
     }
     // Without colours of its own to keep, a bitmap gets the halftone ones.
-    TDibSection section = HasPalette()
-                              ? DibSectionCreate(width, height, bitCount, ColorTable())
-                              : std::make_shared<TDib>(DibCreate(width, height, bitCount));
+    TDibSection section = HasPalette() ? DibSectionCreate(width, height, bitCount, ColorTable())
+                                       : std::make_shared<TDib>(DibCreate(width, height, bitCount));
     StretchPixels(Pixels(), ClientRect(), DibPixels(*section), ClientRect(),
                   {.Rop = Canvas_.CopyMode()});
     if (bitCount == BitCount() && DibHasPalette(*section) == HasPalette()) {
@@ -78,8 +77,8 @@ void TSpeedBitmap::ConvertToHalftone() {
 }
 
 void TSpeedBitmap::SetPixel(int x, int y, uint8_t value) {
-    platform::Assert(BitCount() == 8, "Bitmap in Buffer.TSpeedBitmap.SetPixel doesn't have 8 bits!!",
-                     kUnit);
+    platform::Assert(BitCount() == 8,
+                     "Bitmap in Buffer.TSpeedBitmap.SetPixel doesn't have 8 bits!!", kUnit);
     *PixelAddr(x, y) = value;
 }
 
@@ -107,7 +106,8 @@ void TSpeedBitmap::Flip(bool horizontal) {
 }
 
 platform::TColor TSpeedBitmap::TransparentColor() const {
-    return kPaletteRelative | (Monochrome() ? platform::clWhite : Canvas_.GetPixels(0, Height() - 1));
+    return kPaletteRelative |
+           (Monochrome() ? platform::clWhite : Canvas_.GetPixels(0, Height() - 1));
 }
 
 const platform::TPalette* TSpeedBitmap::PaletteHandle() const {
@@ -183,7 +183,8 @@ void TSpeedBitmap::TakeDIB(TDibSection section) {
 }
 
 TDibSection TSpeedBitmap::ReleaseHandle() {
-    platform::Assert(!Empty(), "Non-initialized bitmap in Buffer.TSpeedBitmap.ReleaseHandle", kUnit);
+    platform::Assert(!Empty(), "Non-initialized bitmap in Buffer.TSpeedBitmap.ReleaseHandle",
+                     kUnit);
     ReleasePalette();
     return std::exchange(Handle_, nullptr);
 }
@@ -283,7 +284,8 @@ void TSpeedBitmap::StoreColors(int start, int count, const platform::TColorTable
 
 void TSpeedBitmap::RequireSection(std::string_view operation) const {
     if (Empty()) {
-        platform::Assert(false, "Null HBITMAP in Buffer.TSpeedBitmap." + std::string(operation), kUnit);
+        platform::Assert(false, "Null HBITMAP in Buffer.TSpeedBitmap." + std::string(operation),
+                         kUnit);
     }
 }
 
@@ -293,10 +295,15 @@ void TSpeedBitmap::PresentClipped(TSurface& dc, const TRect& destRect, const TRe
     if (!to.HasArea()) {
         return;
     }
-    const auto across = [&](int64_t length) { return static_cast<int>(length * Width() / destRect.Width()); };
-    const auto down = [&](int64_t length) { return static_cast<int>(length * Height() / destRect.Height()); };
-    const TRect from = platform::MakeBounds(across(to.Left - destRect.Left), down(to.Top - destRect.Top),
-                                            std::max(across(to.Width()), 1), std::max(down(to.Height()), 1));
+    const auto across = [&](int64_t length) {
+        return static_cast<int>(length * Width() / destRect.Width());
+    };
+    const auto down = [&](int64_t length) {
+        return static_cast<int>(length * Height() / destRect.Height());
+    };
+    const TRect from =
+        platform::MakeBounds(across(to.Left - destRect.Left), down(to.Top - destRect.Top),
+                             std::max(across(to.Width()), 1), std::max(down(to.Height()), 1));
     dc.Present(Pixels(), from, to, {rop, StretchBltMode});
 }
 

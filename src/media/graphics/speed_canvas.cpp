@@ -54,7 +54,8 @@ platform::TPixelView TSpeedCanvas::Pixels() const {
     return Bitmap_.Pixels();
 }
 
-void TSpeedCanvas::CopyRect(const TRect& destRect, const TSurface& source, const TRect& sourceRect) {
+void TSpeedCanvas::CopyRect(const TRect& destRect, const TSurface& source,
+                            const TRect& sourceRect) {
     Present(source.Pixels(), sourceRect, destRect, {.Rop = CopyMode()});
 }
 

@@ -26,7 +26,8 @@ QFont ToQtFont(const TFont& font) {
     if (font.Height != 0) {
         result.setPixelSize(std::abs(font.Height));
     }
-    while (font.Height > 0 && result.pixelSize() > 1 && QFontMetrics(result).height() > font.Height) {
+    while (font.Height > 0 && result.pixelSize() > 1 &&
+           QFontMetrics(result).height() > font.Height) {
         result.setPixelSize(result.pixelSize() - 1);
     }
     return result;

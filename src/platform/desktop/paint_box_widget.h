@@ -42,8 +42,8 @@ private:
     bool Redrawing_ = false;
 };
 
-// Puts paint boxes on a widget, above the older boxes and beneath its other children. The boxes must be destroyed before the
-// widget is.
+// Puts paint boxes on a widget, above the older boxes and beneath its other children. The boxes
+// must be destroyed before the widget is.
 class TWidgetPaintBoxHost final : public TPaintBoxHost {
 public:
     explicit TWidgetPaintBoxHost(QWidget& window) : Window_(window) {}
