@@ -1,0 +1,261 @@
+#include "transport/session/endpoint.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+#include <span>
+
+#include <enet/enet.h>
+#include <fcntl.h>
+#include <poll.h>
+
+#include "transport/session/discovery.h"
+
+namespace transport {
+namespace {
+
+// In milliseconds.
+constexpr int kPumpInterval = 25;
+constexpr uint32_t kMaxRepeatDelay = 250;
+constexpr uint32_t kPingInterval = 1000;
+constexpr uint32_t kAcknowledgeLimit = 30000;  // the session notices a silent member much sooner
+constexpr int32_t kLeavePatience = 3000;
+constexpr int32_t kLeaveLimit = 10000;
+
+constexpr size_t kMaxPacketSize = 4096;
+constexpr size_t kMaxBacklog = 16384;
+constexpr size_t kMaxWaitingBytes = 8 << 20;  // behind a gap: more than a full backlog of messages
+constexpr int kMaxEventsPerPump = 256;
+constexpr uint8_t kChannel = 0;
+
+ENetAddress ToEnet(TAddress address) {
+    return {.host = htonl(address.Ip), .port = address.Port};
+}
+
+TAddress FromEnet(const ENetAddress& address) {
+    return {.Ip = ntohl(address.host), .Port = address.port};
+}
+
+std::span<ENetPeer> PeersOf(const ENetHost& host) {
+    return {host.peers, host.peerCount};
+}
+
+// ENet also reports an error for an oversized datagram, a full buffer or a firewall's refusal.
+bool MeansNoNetwork(int error) {
+    return error == ENETDOWN || error == ENETUNREACH || error == EADDRNOTAVAIL || error == EBADF;
+}
+
+TLinkEnd EndFrom(uint32_t code) {
+    const auto end = static_cast<TLinkEnd>(code);
+    return end == TLinkEnd::Left || end == TLinkEnd::Dropped ? end : TLinkEnd::Broken;
+}
+
+void Configure(ENetPeer& peer) {
+    enet_peer_timeout(&peer, 0, kAcknowledgeLimit, kAcknowledgeLimit);
+    enet_peer_ping_interval(&peer, kPingInterval);
+    // Never throttled, or ENet would discard keep-alives when the delay varies.
+    enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+// ENet doubles its wait at every repeat, which would freeze a battle for seconds on a lossy link.
+void LimitRepeatDelays(ENetPeer& peer) {
+    ENetList* sent = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(sent); node != enet_list_end(sent); node = node->next) {
+        auto* command = reinterpret_cast<ENetOutgoingCommand*>(node);
+        if (command->sendAttempts > 1) {
+            command->roundTripTimeout = std::min(command->roundTripTimeout, kMaxRepeatDelay);
+        }
+    }
+}
+
+int Service(ENetHost& host, ENetEvent& event) {
+    errno = 0;
+    return enet_host_service(&host, &event, 0);
+}
+
+using TPacketPointer = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
+
+}  // namespace
+
+std::unique_ptr<TEndpoint> TEndpoint::Bind(TIpAddress ip, TPortRange ports) {
+    for (const uint16_t port : ports.Ports()) {
+        const ENetAddress address = ToEnet({ip, port});
+        if (ENetHost* host = enet_host_create(&address, kMaxLinks, 1, 0, 0)) {
+            return std::make_unique<TEndpoint>(*host);
+        }
+    }
+    return nullptr;
+}
+
+TEndpoint::TEndpoint(ENetHost& host) : Host_(host) {
+    fcntl(host.socket, F_SETFD, FD_CLOEXEC);
+    host.maximumPacketSize = kMaxPacketSize;
+    host.maximumWaitingData = kMaxWaitingBytes;
+    host.intercept = Intercept;
+    host.peers[0].data = this;  // a host has no such field of its own
+}
+
+TEndpoint::~TEndpoint() {
+    enet_host_destroy(&Host_);
+}
+
+void TEndpoint::Wait() const {
+    pollfd socket{.fd = Host_.socket, .events = POLLIN};
+    poll(&socket, 1, kPumpInterval);
+}
+
+void TEndpoint::Pump(DLinkEvents& events) {
+    std::ranges::for_each(PeersOf(Host_), LimitRepeatDelays);
+    ENetEvent event{};
+    int result = 0;
+    for (int count = 0; count < kMaxEventsPerPump && (result = Service(Host_, event)) > 0;
+         ++count) {
+        Report(event, events);
+    }
+    if (result < 0 && MeansNoNetwork(errno)) {
+        events.SocketFailed();
+    }
+    // The limit above only stops the reading: what has been read already must not wait.
+    while (enet_host_check_events(&Host_, &event) > 0) {
+        Report(event, events);
+    }
+    for (const auto& [from, datagram] : std::exchange(Datagrams_, {})) {
+        events.DatagramReceived(from, datagram);
+    }
+    ReportBrokenLinks(events);
+}
+
+void TEndpoint::Flush() {
+    enet_host_flush(&Host_);
+}
+
+void TEndpoint::Leave(const platform::TClock& clock) {
+    const platform::TTickCount start = clock.TickCount();
+    platform::TTickCount lastProgress = start;
+    Host_.intercept = nullptr;
+    for (size_t unfinished = Unfinished(); unfinished > 0;) {
+        for (ENetPeer& peer : PeersOf(Host_)) {
+            enet_peer_disconnect_later(&peer, static_cast<uint32_t>(TLinkEnd::Left));
+            LimitRepeatDelays(peer);
+        }
+        ENetEvent event{};
+        enet_host_service(&Host_, &event, kPumpInterval);
+        enet_packet_destroy(event.packet);
+
+        const platform::TTickCount now = clock.TickCount();
+        if (const size_t before = std::exchange(unfinished, Unfinished()); unfinished < before) {
+            lastProgress = now;
+        }
+        if (platform::TicksBetween(lastProgress, now) >= kLeavePatience ||
+            platform::TicksBetween(start, now) >= kLeaveLimit) {
+            return;
+        }
+    }
+}
+
+TLinkId TEndpoint::Dial(TAddress address) {
+    const ENetAddress target = ToEnet(address);
+    ENetPeer* peer = enet_host_connect(&Host_, &target, 1, 0);
+    return peer == nullptr ? TLinkId::None : NameLink(*peer);
+}
+
+void TEndpoint::Send(TLinkId link, platform::TByteView message) {
+    Queue(link, message, ENET_PACKET_FLAG_RELIABLE);
+}
+
+void TEndpoint::SendLossy(TLinkId link, platform::TByteView message) {
+    Queue(link, message, ENET_PACKET_FLAG_UNSEQUENCED);
+}
+
+void TEndpoint::Drop(TLinkId link, TLinkEnd reason) {
+    if (ENetPeer* peer = PeerOf(link)) {
+        Slots_.at(peer->incomingPeerID).Link = TLinkId::None;
+        enet_peer_disconnect_now(peer, static_cast<uint32_t>(reason));
+    }
+}
+
+void TEndpoint::SendDatagram(TAddress to, platform::TByteView datagram) {
+    const ENetAddress target = ToEnet(to);
+    const ENetBuffer buffer{.data = const_cast<uint8_t*>(datagram.data()),
+                            .dataLength = datagram.size()};
+    enet_socket_send(Host_.socket, &target, &buffer, 1);
+}
+
+int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
+    const platform::TByteView bytes(host->receivedData, host->receivedDataLength);
+    if (!IsDiscoveryDatagram(bytes)) {
+        return 0;
+    }
+    auto& datagrams = static_cast<TEndpoint*>(host->peers[0].data)->Datagrams_;
+    if (datagrams.size() < kMaxEventsPerPump) {
+        datagrams.emplace_back(FromEnet(host->receivedAddress),
+                               platform::TBytes(bytes.begin(), bytes.end()));
+    }
+    return 1;
+}
+
+void TEndpoint::Report(const ENetEvent& event, DLinkEvents& events) {
+    TLinkId& link = Slots_.at(event.peer->incomingPeerID).Link;
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        Configure(*event.peer);
+        events.Connected(link == TLinkId::None ? NameLink(*event.peer) : link,
+                         FromEnet(event.peer->address));
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        const TPacketPointer packet(event.packet, enet_packet_destroy);
+        events.Received(link, {packet->data, packet->dataLength});
+    } else if (link != TLinkId::None) {
+        events.Closed(std::exchange(link, TLinkId::None), EndFrom(event.data));
+    }
+}
+
+// ENet forgets a link without an event when the other side hangs up during the dialling.
+void TEndpoint::ReportBrokenLinks(DLinkEvents& events) {
+    for (const ENetPeer& peer : PeersOf(Host_)) {
+        const TSlot slot = Slots_.at(peer.incomingPeerID);
+        if (slot.Link != TLinkId::None &&
+            (slot.Backlog > kMaxBacklog || peer.state == ENET_PEER_STATE_DISCONNECTED)) {
+            Drop(slot.Link, TLinkEnd::Dropped);
+            events.Closed(slot.Link, TLinkEnd::Broken);
+        }
+    }
+}
+
+void TEndpoint::Queue(TLinkId link, platform::TByteView message, uint32_t flags) {
+    ENetPeer* peer = PeerOf(link);
+    if (peer == nullptr || peer->state != ENET_PEER_STATE_CONNECTED) {
+        return;
+    }
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
+    if (packet == nullptr || enet_peer_send(peer, kChannel, packet) != 0) {
+        enet_packet_destroy(packet);
+        throw std::bad_alloc();
+    }
+    size_t& backlog = Slots_.at(peer->incomingPeerID).Backlog;
+    ++backlog;
+    packet->userData = &backlog;
+    packet->freeCallback = [](ENetPacket* done) { --*static_cast<size_t*>(done->userData); };
+}
+
+TLinkId TEndpoint::NameLink(ENetPeer& peer) {
+    return Slots_.at(peer.incomingPeerID).Link = TLinkId{++LinkCount_};
+}
+
+ENetPeer* TEndpoint::PeerOf(TLinkId link) const {
+    const auto* slot = std::ranges::find(Slots_, link, &TSlot::Link);
+    return link == TLinkId::None || slot == Slots_.end() ? nullptr
+                                                         : &Host_.peers[slot - Slots_.begin()];
+}
+
+// Counts the links that have not ended and the messages on them.
+size_t TEndpoint::Unfinished() const {
+    size_t count = 0;
+    for (const ENetPeer& peer : PeersOf(Host_)) {
+        if (peer.state != ENET_PEER_STATE_DISCONNECTED) {
+            count += 1 + Slots_.at(peer.incomingPeerID).Backlog;
+        }
+    }
+    return count;
+}
+
+}  // namespace transport

@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <latch>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/files.h"
+#include "tests/transport/library_fixture.h"
+#include "transport/lobby/lobby_launch.h"
+
+namespace transport {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using tests::TPeerLog;
+using tests::TTestPeer;
+using TPeers = std::vector<std::unique_ptr<TTestPeer>>;
+
+class ProcessesTest : public tests::TLibraryFixture {
+protected:
+    std::vector<std::string> Arguments(const std::string& name, const std::string& role) const {
+        return {Folder.Path(), Folder.Path() / name, role};
+    }
+
+    pid_t StartHostProcess() const {
+        std::vector<std::string> arguments = Arguments("host", "host");
+        std::string program = Program;
+        char* const values[]{program.data(), arguments[0].data(), arguments[1].data(),
+                             arguments[2].data(), nullptr};
+        pid_t id = 0;
+        if (posix_spawn(&id, program.c_str(), nullptr, nullptr, values, environ) != 0) {
+            throw std::runtime_error("Cannot start " + program);
+        }
+        return id;
+    }
+
+    std::string AwaitReport(const std::string& name) const {
+        for (int round = 0; round < 6000 && !exists(Folder.Path() / name); ++round) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::string(platform::AsText(platform::LoadFile(Folder.Path() / name)));
+    }
+
+    // They all join in the same instant.
+    TPeers EnterTogether(int count) const {
+        std::latch ready(count);
+        std::vector<std::future<std::unique_ptr<TTestPeer>>> entries(count);
+        for (auto& entry : entries) {
+            entry = std::async(std::launch::async, [&] {
+                return Enter({.WhileChoosing = [&] { ready.arrive_and_wait(); }}, "guest");
+            });
+        }
+        TPeers peers;
+        for (auto& entry : entries) {
+            peers.push_back(entry.get());
+        }
+        std::ranges::sort(peers, {}, &TTestPeer::Id);
+        return peers;
+    }
+
+    const std::filesystem::path Program = platform::ProgramFolder() / "transport_peer";
+};
+
+void ExpectEveryoneHearsEveryone(const TPeers& peers, size_t heardBefore) {
+    const std::vector<std::string> messages = tests::NumberedMessages(200);
+    for (const auto& peer : peers) {
+        const std::string data = std::to_string(heardBefore + peer->Id());
+        peer->Manager().SetPlayerData(peer->Id(), data.data(), data.size());
+        SendAll(*peer, messages);
+    }
+    for (const auto& listener : peers) {
+        for (const auto& speaker : peers) {
+            if (speaker == listener) {
+                continue;
+            }
+            ASSERT_TRUE(listener->AwaitMessages(speaker->Id(), heardBefore + messages.size()));
+            const std::vector<std::string> heard = listener->Log().Messages[speaker->Id()];
+            EXPECT_EQ(std::vector(heard.begin() + heardBefore, heard.end()), messages);
+            EXPECT_EQ(listener->DataOf(speaker->Id()), std::to_string(heardBefore + speaker->Id()));
+        }
+    }
+}
+
+TEST_F(ProcessesTest, ElevenPlayAndTenOutliveTheirHost) {
+    const pid_t hostProcess = StartHostProcess();
+    ASSERT_EQ(AwaitReport("host"), "open");
+    EXPECT_FALSE(MakePeer({.Password = "wrong"})->Enter());
+
+    // The twelfth finds the session while there is room, and asks when there is none.
+    TPeers peers;
+    const auto twelfth = MakePeer({.WhileChoosing = [&] { peers = EnterTogether(10); }});
+    EXPECT_FALSE(twelfth->Enter());
+    EXPECT_THAT(twelfth->Log().Sessions, ElementsAre("Ann's battle"));
+    ASSERT_EQ(peers.size(), 10U);
+    for (const auto& peer : peers) {
+        EXPECT_EQ(peer->DataOf(peer->Log().Created.at(0)), "first host");
+    }
+    ExpectEveryoneHearsEveryone(peers, 0);
+
+    kill(hostProcess, SIGKILL);
+    waitpid(hostProcess, nullptr, 0);
+    const auto killed = std::chrono::steady_clock::now();
+    for (const auto& peer : peers) {
+        ASSERT_TRUE(peer->Await([](TPeerLog& log) { return !log.Destroyed.empty(); }));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, 10s);
+    ExpectEveryoneHearsEveryone(peers, 200);
+    for (const auto& peer : peers) {
+        const TPeerLog log = peer->Log();
+        EXPECT_THAT(log.Destroyed, ElementsAre(log.Created.at(0)));
+        EXPECT_EQ(log.BecameHost, peer == peers.front() ? 1 : 0);
+        EXPECT_EQ(log.SessionLost, 0);
+    }
+
+    const auto latecomer = Enter({});
+    EXPECT_EQ(latecomer->Log().Created.at(0), peers.front()->Id());
+    for (const auto& peer : peers) {
+        EXPECT_EQ(latecomer->DataOf(peer->Id()), peer->DataOf(peer->Id()));
+    }
+}
+
+class LobbyTest : public ProcessesTest {
+protected:
+    void Launch(const std::string& name, const std::string& role) {
+        const TLobbyLaunch launch(Program, Arguments(name, role), Settings);
+        Processes.push_back(launch.ProcessId());
+        EXPECT_EQ(launch.AwaitMessage(), TLobbyMessage::SettingsRead);
+    }
+
+    void TearDown() override {
+        for (const pid_t id : Processes) {
+            int status = -1;
+            waitpid(id, &status, 0);
+            EXPECT_EQ(status, 0);
+        }
+    }
+
+    TConnectionSettings Settings{.HostAddress = "127.0.0.1",
+                                 .MaxPlayers = 4,
+                                 .Rounds = 7,
+                                 .SkillLetter = 'E',
+                                 .SessionName = "Duel",
+                                 .Password = "p",
+                                 .PlayerName = "Ann",
+                                 .PlayerLobbyId = "42"};
+    std::vector<pid_t> Processes;
+};
+
+TEST_F(LobbyTest, StartedProgramsMeetWhateverThePasswordHolds) {
+    Settings.Password.clear();
+    for (int byte = 1; byte < 256; ++byte) {
+        Settings.Password += static_cast<char>(byte);
+    }
+    Launch("opener", "accept");
+    Settings.CreateSession = false;
+    Launch("joiner", "accept");
+    const std::string seen = "|4|Duel|E|7|Ann|42|" + Settings.Password + "\n";
+    EXPECT_EQ(AwaitReport("opener"), "open" + seen + "met a guest");
+    EXPECT_EQ(AwaitReport("joiner"), "join" + seen + "met the host");
+}
+
+TEST_F(LobbyTest, OnlyAFailureFallsBackToTheDialogs) {
+    Settings.CreateSession = false;
+    Launch("refuser", "refuse");
+    Launch("alone", "accept");
+    EXPECT_EQ(AwaitReport("refuser"), "join|4|Duel|E|7|Ann|42|p\nnot opened");
+    EXPECT_EQ(AwaitReport("alone"), "join|4|Duel|E|7|Ann|42|p\nnot opened, asked for a provider");
+}
+
+TEST_F(LobbyTest, LauncherLearnsOfAProgramThatEndsOrCannotStart) {
+    const TLobbyLaunch launch("/bin/true", {}, Settings);
+    Processes.push_back(launch.ProcessId());
+    EXPECT_EQ(launch.AwaitMessage(), TLobbyMessage::Ended);
+    EXPECT_THROW(TLobbyLaunch(Folder.Path() / "missing", {}, Settings), ELaunchError);
+}
+
+}  // namespace
+}  // namespace transport
