@@ -8,8 +8,8 @@ namespace {
 constexpr std::string_view kWarmStack = "y....../y....../yvv..../yrv..../rrvo.../rooo.yy/vvvvryy";
 constexpr std::string_view kColdStack = "......g/.....gg/.....gb/...v..b/..vvvbb/cc.gggg/ccbbbvv";
 constexpr std::string_view kSkyline =
-    "i...............i..../i..i.........i..i...i/ii.ii.......ii.ii..ii/"
-    "iiiii.i...i.iiiiii.ii/iiiiiiii.iiiiiiiiiiii/iiiiiiiiiiiiiiiiiiiii";
+    "i...................i/i..i............i...i/ii.ii.......ii.ii..ii/"
+    "i...................i/i..i............i...i/iiiiiiiiiiiiiiiiiiiii";
 
 // The narrow picture beside the pages of a network dialog.
 TScene SidePanel(std::vector<TProp> props) {
