@@ -4,10 +4,22 @@
 #include <limits>
 
 namespace core {
+namespace {
+
+void AddTo(int32_t& sum, int32_t amount) {
+    sum = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{sum} + amount, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 void TPlayerConfigInfo::AddMoney(int32_t amount) {
-    Money = static_cast<int32_t>(
-        std::min<int64_t>(int64_t{Money} + amount, std::numeric_limits<int32_t>::max()));
+    AddTo(Money, amount);
+}
+
+void TPlayerConfigInfo::AddBattle(int place, int players) {
+    AddTo(SumOfPlaces, place);
+    AddTo(SumOfPlayers, players);
 }
 
 }  // namespace core

@@ -43,8 +43,9 @@ struct TPlayerConfigInfo {
     int32_t SumOfPlaces = 0;   // of all network battles, first place counting 0
     int32_t SumOfPlayers = 0;  // of the same battles
 
-    // Stops at the largest amount that a profile can hold.
+    // The sums stop at the largest number that a profile can hold.
     void AddMoney(int32_t amount);
+    void AddBattle(int place, int players);
 
     friend bool operator==(const TPlayerConfigInfo&, const TPlayerConfigInfo&) = default;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/board/panel_side.h"
+#include "core/game/game_context.h"
+#include "core/scores/score_dialogs.h"
+
+namespace core {
+
+struct TFinalScore {
+    TPanelSide Side;
+    int32_t Score;
+};
+
+// Keeps the high-score tables of the local modes. A table is read from its file whenever it is
+// needed, so that two programs started from one folder do not undo each other's entries.
+class TGlobalScorer {
+public:
+    explicit TGlobalScorer(const TGameContext& context) : Context_(context) {}
+    TGlobalScorer(const TGlobalScorer&) = delete;
+    TGlobalScorer& operator=(const TGlobalScorer&) = delete;
+
+    // Tries once more to write what could not be saved.
+    ~TGlobalScorer() { SaveTables(); }
+
+    // Asks each player whose score enters the table for a name, then shows the tables.
+    void RecordHighScores(TGameMode mode, std::vector<TFinalScore> scores);
+
+    // Opens on the page of `mode`.
+    void ShowHighScores(TGameMode mode);
+
+private:
+    TScoreTable OpenTable(TGameMode mode) const;
+    bool AddWinner(TGameMode mode, const TFinalScore& score);
+    TWinnerRequest WinnerRequest(TPanelSide side, int rank) const;
+    bool SaveTables();
+
+    const TGameContext& Context_;
+    TScoreTables Unsaved_;
+};
+
+}  // namespace core
