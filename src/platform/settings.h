@@ -16,6 +16,8 @@ struct TSettings {
     std::string SiteRootUrl = "http://127.0.0.1:47680/";  // always ends with a slash
     std::string LobbyHost = "127.0.0.1:47680";
     std::string DefaultHostAddress = "127.0.0.1";
+
+    friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
 // Reads settings.ini of the folder. Whatever is missing or unusable keeps its default.
