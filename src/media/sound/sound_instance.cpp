@@ -34,7 +34,8 @@ void TSoundInstance::Stop() {
 }
 
 void TSoundInstance::Pause() {
-    if (State_ == TState::Playing) {
+    // A sound that has run to its end must not be heard again on Resume.
+    if (State_ == TState::Playing && Buffer_->IsPlaying()) {
         Stop();
         State_ = TState::Paused;
     }

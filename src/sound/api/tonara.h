@@ -18,6 +18,9 @@ public:
     virtual uint32_t AddRef() = 0;
     virtual uint32_t Release() = 0;
 
+    // False once a sound that does not loop has reached its end.
+    virtual int32_t IsPlaying() = 0;
+
 protected:
     ~DSoundBuffer() = default;
 };
