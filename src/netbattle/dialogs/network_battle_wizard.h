@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "netbattle/dialogs/dialog_context.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace netbattle {
+
+// The frame that the connection pages and the waiting room share: picture, notebook and buttons.
+class TNetworkBattleWizard : public QDialog {
+protected:
+    explicit TNetworkBattleWizard(const TDialogContext& context);
+
+    // The wizard owns the page from then on.
+    void AddPage(QWidget* page);
+    void ShowPage(QWidget* page);
+
+    QPushButton& MinimizeButton() const { return *Minimize_; }
+    QPushButton& BackButton() const { return *Back_; }
+    QPushButton& NextButton() const { return *Next_; }
+
+    static QLabel* MakeParagraph(const QString& text);
+
+private:
+    QStackedWidget* StepNotebook_;
+    QPushButton* Minimize_;
+    QPushButton* Back_;
+    QPushButton* Next_;
+};
+
+}  // namespace netbattle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+
+#include "core/scores/battle_report.h"
+#include "netbattle/dialogs/dialog_context.h"
+
+namespace netbattle {
+
+// Everybody's place at the end of a battle.
+class TNetworkReport final : public QDialog {
+public:
+    TNetworkReport(const TDialogContext& context, const std::string& sessionName,
+                   const core::TBattleReport& report);
+};
+
+}  // namespace netbattle

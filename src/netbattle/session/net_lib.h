@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "transport/api/transport_api.h"
+
+namespace netbattle {
+
+// The transport, as the game reaches it.
+struct TNetLib {
+    // Null when no manager can be had.
+    std::function<transport::DNetManager*(transport::DUserInterface&, transport::DEventAdvise&)>
+        GetNetManager;
+
+    // Blocks the calling thread, which is one of the transport's or the main one.
+    std::function<void(int milliseconds)> Wait;
+};
+
+// The library stays loaded while the result or a copy of it lives. Without the library or its
+// export there are no managers, and nothing is reported.
+TNetLib LoadWirloLibrary(const std::filesystem::path& folder);
+
+}  // namespace netbattle
