@@ -23,7 +23,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
 if(GRAVOK_SANITIZERS)
     # Instrumented code defeats GCC's flow analysis; the release build keeps these warnings.
     add_compile_options(-fsanitize=${GRAVOK_SANITIZERS} -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+                        -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        add_compile_options(-Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GRAVOK_SANITIZERS})
 endif()
