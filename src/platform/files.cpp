@@ -131,4 +131,24 @@ fs::path ModuleFolder() {
                                                  : fs::absolute(module.dli_fname).parent_path();
 }
 
+TPrivateFile::TPrivateFile(std::string_view stem, std::string_view extension) {
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    std::string name = folder / fmt::format("{}-XXXXXX{}", stem, extension);
+    if (error) {
+        Fail("create", name, error.value());
+    }
+    File_ = TFileDescriptor(mkostemps(name.data(), static_cast<int>(extension.size()), O_CLOEXEC));
+    if (!File_.IsOpen()) {
+        Fail("create", name);
+    }
+    Path_ = name;
+}
+
+void TPrivateFile::Append(TByteView bytes) {
+    if (!WriteAll(File_, bytes)) {
+        Fail("write", Path_);
+    }
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/bytes.h"
+#include "platform/file_descriptor.h"
 
 namespace platform {
 
@@ -25,5 +26,20 @@ std::filesystem::path ProgramFolder();
 
 // The folder of the program or shared library that this function was linked into.
 std::filesystem::path ModuleFolder();
+
+// A new file in the user's temporary folder that only this user can read. It stays when closed.
+// Failures raise EFileError.
+class TPrivateFile {
+public:
+    // Its name is the stem, some random letters and the extension.
+    TPrivateFile(std::string_view stem, std::string_view extension);
+
+    const std::filesystem::path& Path() const { return Path_; }
+    void Append(TByteView bytes);
+
+private:
+    std::filesystem::path Path_;
+    TFileDescriptor File_;
+};
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 namespace core {
 
+class TSmartUnitClass;
 class TWizardPiece;
 
 // One player's board, with the rules that every weapon uses.
@@ -54,7 +55,7 @@ public:
     // Bombs and mines that go this way score as if the player had got rid of them.
     void Clear();
 
-    // Between games: stops the scheduler and empties the board without scoring.
+    // Between games: empties the board without scoring.
     void Reset();
 
     // The piece in play, if any. It enters and leaves by itself.

@@ -4,9 +4,8 @@
 #include "core/board/board_resources.h"
 #include "media/dispatch/dispatcher.h"
 #include "media/helpers/random_generator.h"
-#include "media/timing/ticker.h"
+#include "media/timing/ticker_factory.h"
 #include "platform/main_thread.h"
-#include "platform/timers.h"
 
 namespace core {
 

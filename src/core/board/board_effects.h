@@ -10,7 +10,7 @@
 namespace core {
 
 struct TBoardSound {
-    int Source = 0;  // the weapon id of a resource loader, or -1 for the current style
+    int Source = 0;  // the weapon id of a resource loader, or media::kStyleSounds
     int Number = 0;
 
     friend auto operator<=>(TBoardSound, TBoardSound) = default;
@@ -41,6 +41,8 @@ public:
     void ReleaseLoop(TBoardSound sound);
 
 private:
+    void PostSound(media::TDispatchId id, TBoardSound sound);
+
     media::TDispatcher& Dispatcher_;
     int32_t PlayerNumber_;
     TPanelSide Side_ = TPanelSide::Left;

@@ -64,15 +64,19 @@ public:
     void LeaveBoard();
 
 protected:
+    // At most a cell away on each axis, and never higher.
     virtual platform::TPoint NextPosition() = 0;
 
     TArena& Arena() const { return Arena_; }
 
 private:
     void MoveTo(platform::TPoint position);
-    void SlideLeft(TCell wanted);
-    void SlideRight(TCell wanted);
-    void ClearNeighbours(bool snapBoth);
+
+    // The piece does not fit at `wanted`, a neighbouring cell. True when it is stopped from below.
+    bool SlideLeft(TCell wanted);
+    bool SlideRight(TCell wanted);
+
+    void SnapClearOfCells();
     void SnapX() { Position_.X = (Cell_.Col - 1) * kStepsPerCell; }
     void SnapY() { Position_.Y = (Cell_.Row - 1) * kStepsPerCell; }
     bool IsXAligned() const { return Position_.X == (Cell_.Col - 1) * kStepsPerCell; }

@@ -68,9 +68,11 @@ public:
     void Overflow() { State_ = TManagerState::Overflow; }
 
 private:
+    bool Route(THandlerEvent& event);
     bool HandleSetUp(THandlerEvent& event);
     void AttackIn(const TAttack& attack);
     void RunAtOnce(const TWeaponClass& weaponClass, const TAttack& attack);
+    void StartSearch();
     void Pause();
     void Resume();
     void NextWeapon();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/events/handler.h"
 #include "core/weapons/weapon_class.h"

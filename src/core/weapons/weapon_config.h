@@ -5,7 +5,7 @@
 
 #include "core/events/handler_event.h"
 #include "core/weapons/weapon_class.h"
-#include "media/streaming/persistent.h"
+#include "media/streaming/streamable.h"
 
 namespace core {
 
@@ -15,8 +15,13 @@ public:
     TWeaponId WeaponId() const { return Class_->WeaponId; }
     const TWeaponClass& Class() const { return *Class_; }
 
+    void Write(media::TOutput& output) const override;
+
 protected:
     explicit TEfectConfig(const TWeaponClass& weaponClass) : Class_(&weaponClass) {}
+
+    // Here and in the descendants, a weapon id that does not suit the class raises EReadError.
+    explicit TEfectConfig(media::TInput& input);
 
 private:
     const TWeaponClass* Class_;
@@ -25,6 +30,10 @@ private:
 class TWeaponConfig final : public TEfectConfig {
 public:
     explicit TWeaponConfig(const TWeaponClass& weaponClass);
+    TWeaponConfig(media::TInput& input, const TWeaponClass& weaponClass);
+
+    std::string_view ClassName() const override { return Class().ConfigClassName; }
+    void Write(media::TOutput& output) const override;
 
     // The attack that the player fires. It costs nothing.
     TAttack Use() const;
@@ -42,7 +51,13 @@ private:
 
 class TDefenseConfig : public TEfectConfig {
 public:
+    static constexpr std::string_view kClassName = "TDefenseConfig";
+
     explicit TDefenseConfig(const TWeaponClass& weaponClass);
+    explicit TDefenseConfig(media::TInput& input) : TDefenseConfig(input, false) {}
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Write(media::TOutput& output) const override;
 
     int32_t Charges() const { return Charges_; }
     void SetCharges(int32_t charges) { Charges_ = charges; }
@@ -54,6 +69,9 @@ public:
     // Marks the attack as defended when a charge is left or can be bought.
     void Use(TAttack& attack, int32_t& money, bool networkBattle);
 
+protected:
+    TDefenseConfig(media::TInput& input, bool withKeys);
+
 private:
     int32_t Charges_;
     bool AutoBuy_ = true;
@@ -62,7 +80,13 @@ private:
 // The defense that the player fires himself, with one of two hot keys.
 class TAcidDefenseConfig final : public TDefenseConfig {
 public:
+    static constexpr std::string_view kClassName = "TAcidDefenseConfig";
+
     TAcidDefenseConfig();
+    explicit TAcidDefenseConfig(media::TInput& input);
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Write(media::TOutput& output) const override;
 
     const TAcidKeys& GetKeys() const { return Keys_; }
     void SetKeys(const TAcidKeys& keys) { Keys_ = keys; }

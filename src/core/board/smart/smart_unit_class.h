@@ -16,7 +16,7 @@ class TSmartUnit;
 // of the arena's scheduler: a disabled one until a descendant enables it.
 class TSmartUnitClass : public media::TTask, public std::enable_shared_from_this<TSmartUnitClass> {
 public:
-    explicit TSmartUnitClass(TArena& arena) : Arena_(arena) {}
+    explicit TSmartUnitClass(TArena& arena) : Arena_(arena) { TTask::SetEnabled(false); }
 
     TArena& Arena() const { return Arena_; }
     size_t Count() const { return Units_.size(); }
@@ -38,8 +38,6 @@ protected:
     virtual void Activate() {}
     virtual void Deactivate() {}
     virtual void LastUnitGone() {}
-
-    bool Active() const { return Active_; }
 
     // In the order in which they were made. A copy, since acting on one unit may free others.
     template <typename T>
