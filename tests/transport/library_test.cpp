@@ -141,7 +141,9 @@ TEST_F(LibraryTest, CallbackMayOutlastRelease) {
     const auto sentLate = std::make_shared<std::promise<bool>>();
     host->OnMessage = [&released, sentLate, &manager = host->Manager()](const std::string&) {
         released.wait();
-        sentLate->set_value_at_thread_exit(manager.Send(1, kEveryPlayer, "x", 1, false, false));
+        const bool sent = manager.Send(1, kEveryPlayer, "x", 1, false, false);
+        thread_local const std::shared_ptr<void> atThreadExit(
+            nullptr, [sentLate, sent](void*) { sentLate->set_value(sent); });
     };
     ASSERT_TRUE(host->Enter());
     const auto guest = Enter({});

@@ -217,6 +217,15 @@ TEST_F(SessionTest, HostsNoticeDoesNotCutOffALeaversLastMessages) {
     EXPECT_FALSE(Session.Publish(TGameMessage{{1}}, 9));
 }
 
+TEST_F(SessionTest, NothingIsDeliveredToADestroyedPlayer) {
+    JoinAs(2);
+    Hear(kHost, TGameMessage{});
+    Hear(kHost, TPlayerDataMessage{});
+    Session.Publish(TPlayerDestroyedMessage{});
+    Hear(kHost, TGameMessage{});
+    EXPECT_THAT(TakeEvents(), ElementsAre(Pair(PlayerDataChanged, 1)));
+}
+
 TEST_F(SessionTest, BadMessagesDoNotHoldUpTheNext) {
     JoinAs(2);
     platform::TBytes overlong = EncodeMessage(TGameMessage{platform::TBytes(kMaxMessageSize)});

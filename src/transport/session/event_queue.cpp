@@ -21,6 +21,15 @@ std::optional<TSessionEvent> TEventQueue::Pop() {
     return event;
 }
 
+void TEventQueue::Discard(TEventKind kind) {
+    Counts_.clear();
+    for (TSessionEvent& event : std::exchange(Events_, {})) {
+        if (event.Kind != kind) {
+            Push(std::move(event));
+        }
+    }
+}
+
 size_t TEventQueue::CountOf(TPlayerId player) const {
     const auto found = Counts_.find(player);
     return found == Counts_.end() ? 0 : found->second;

@@ -32,6 +32,7 @@ class TEventQueue {
 public:
     void Push(TSessionEvent event);
     std::optional<TSessionEvent> Pop();
+    void Discard(TEventKind kind);
 
     size_t Count() const { return Events_.size(); }
     size_t CountOf(TPlayerId player) const;

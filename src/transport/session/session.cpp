@@ -92,6 +92,9 @@ bool TSession::Publish(const TMessage& message, TPlayerId to) {
     if (!Players_.Apply(OwnId(), message)) {
         return false;
     }
+    if (std::holds_alternative<TPlayerDestroyedMessage>(message)) {
+        Events_.Discard(TEventKind::DataReceived);
+    }
     SendToMembers(bytes, to);
     return true;
 }
