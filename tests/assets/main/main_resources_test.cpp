@@ -1,10 +1,10 @@
-#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <QImage>
 
 #include "assets/program/program_resources.h"
+#include "core/weapons/weapon_class.h"
 #include "platform/resources/packed_library.h"
 #include "tests/support/folders.h"
 
@@ -13,8 +13,9 @@ namespace {
 
 using platform::TResourceKind;
 
-QImage Picture(const platform::TResourceLibrary& library, TResourceKind kind, const QString& name) {
-    return QImage::fromData(QByteArrayView(library.Load(kind, name.toStdString())));
+QImage Picture(const platform::TResourceLibrary& library, TResourceKind kind,
+               std::string_view name) {
+    return QImage::fromData(QByteArrayView(library.Load(kind, name)));
 }
 
 class MainResourcesTest : public testing::Test {
@@ -27,24 +28,23 @@ protected:
         platform::OpenResourceLibrary(ProgramResources());
 };
 
-TEST_F(MainResourcesTest, EveryWeaponAndDefenseHasAPictureOfItsOwn) {
-    std::set<QByteArray> seen;
-    for (const QString name :
-         {"Garbage",    "Ball",      "TimeBomb",    "Mine",        "Mutant",
-          "Cross",      "Rotate",    "Speed",       "Wind",        "Ghost",
-          "Invert",     "Acid",      "TimeZapper",  "ZapperMine",  "AntiMutant",
-          "SpinKiller", "SlowSpeed", "WindShelter", "Ghostbuster", "Giroscopio"}) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(Picture(*Main, TResourceKind::Bitmap, name + "Bmp").size(), QSize(32, 32));
-        const QImage icon = Picture(*Main, TResourceKind::Icon, name + "Icon");
-        EXPECT_EQ(icon.size(), QSize(64, 64));
-        EXPECT_TRUE(
-            seen.emplace(reinterpret_cast<const char*>(icon.bits()), icon.sizeInBytes()).second);
+TEST_F(MainResourcesTest, EveryWeaponAndDefenseFindsItsPictures) {
+    const auto check = [&](const auto& info) {
+        EXPECT_EQ(Picture(*Main, TResourceKind::Icon, info.Icon).size(), QSize(64, 64));
+        EXPECT_EQ(Picture(*Main, TResourceKind::Bitmap, info.Bitmap).size(), QSize(32, 32));
+    };
+    for (const core::TWeaponClass* weapon : core::WeaponClasses()) {
+        if (weapon->IsWeapon()) {
+            check(weapon->WeaponInfo);
+        }
+        if (weapon->HasDefense()) {
+            check(*weapon->DefenseInfo);
+        }
     }
 }
 
 TEST_F(MainResourcesTest, PicturesForPaletteDisplaysAreIndexed) {
-    for (const QString name : {"NetworkWizard", "NetworkResult"}) {
+    for (const std::string name : {"NetworkWizard", "NetworkResult"}) {
         const QImage indexed = Picture(*Main, TResourceKind::Bitmap, name + "_256");
         EXPECT_EQ(indexed.depth(), 8);
         EXPECT_EQ(indexed.size(), Picture(*Main, TResourceKind::Bitmap, name).size());

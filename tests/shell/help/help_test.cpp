@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <QApplication>
 #include <QDialog>
@@ -8,7 +10,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
+#include "core/weapons/weapon_class.h"
 #include "platform/files.h"
 #include "shell/help/help_book.h"
 #include "shell/help/help_viewer.h"
@@ -59,6 +63,36 @@ TEST(HelpBookTest, EveryLinkAndPictureLeadsSomewhere) {
             ASSERT_NE(target, nullptr);
             const QString anchor = match.captured(3);
             EXPECT_TRUE(anchor.isEmpty() || target->Page.contains("name=\"" + anchor + '"'));
+        }
+    }
+}
+
+std::string PriceList(const core::TWeaponClass& weapon) {
+    std::vector levels(weapon.Properties.Levels.begin(), weapon.Properties.Levels.end());
+    std::ranges::sort(levels, {}, &core::TWeaponLevel::Price);
+    std::string list;
+    for (const core::TWeaponLevel& level : levels) {
+        list += fmt::format("{}{} ${}", list.empty() ? "" : ", ", level.Caption, level.Price);
+    }
+    return list.empty() ? fmt::format("${}", weapon.WeaponInfo.Price) : list;
+}
+
+TEST(HelpBookTest, QuotesTheShopsPrices) {
+    const THelpBook book(HelpFile());
+    const auto text = [&](const char* topic) {
+        const auto page = QTextDocumentFragment::fromHtml(book.FindTopic(topic)->Page);
+        return page.toPlainText().simplified().toStdString();
+    };
+    for (const core::TWeaponClass* weapon : core::WeaponClasses()) {
+        if (weapon->IsWeapon()) {
+            EXPECT_THAT(text("weapons"),
+                        testing::HasSubstr(
+                            fmt::format("{} {} ", weapon->WeaponInfo.Name, PriceList(*weapon))));
+        }
+        if (const auto& defense = weapon->DefenseInfo) {
+            EXPECT_THAT(text("defenses"),
+                        testing::HasSubstr(fmt::format("{} ${}, bullets ${} each", defense->Name,
+                                                       defense->Price, defense->ChargePrice)));
         }
     }
 }
