@@ -18,7 +18,7 @@ template <typename TElement>
 void CycleElements(int step, std::span<TElement> elements) {
     platform::Assert(step != 0, "Step invalid in PaletteFx.CycleElements!!", kUnit);
     if (const auto count = std::ssize(elements); count > 0) {
-        std::ranges::rotate(elements, elements.begin() + (step % count + count) % count);
+        std::rotate(elements.begin(), elements.begin() + (step % count + count) % count, elements.end());
     }
 }
 
