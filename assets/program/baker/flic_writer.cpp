@@ -3,26 +3,25 @@
 #include <algorithm>
 #include <vector>
 
+#include "media/animation/flic_format.h"
+
 namespace assets {
 namespace {
 
+using media::kFlicHeaderSize;
+using media::TFlicChunkType;
 using platform::TBytes;
 using platform::TByteView;
 using platform::TByteWriter;
 
-constexpr uint16_t kFlcMagic = 0xAF12;
 constexpr uint16_t kFinishedAndLooped = 3;
-constexpr size_t kFileHeaderSize = 128;
 constexpr size_t kFrameOffsetsPosition = 80;
-constexpr size_t kChunkHeaderSize = 6;
 constexpr size_t kLongestPacket = 127;
 
-enum class TChunkType : uint16_t { Colours = 4, RowDelta = 12, ByteRun = 15, Frame = 0xF1FA };
-
-TBytes Chunk(TChunkType type, const TBytes& data) {
+TBytes Chunk(TFlicChunkType type, const TBytes& data) {
     const size_t padding = data.size() % 2;
     TByteWriter chunk;
-    chunk.WriteU32(kChunkHeaderSize + data.size() + padding);
+    chunk.WriteU32(media::kFlicChunkHeaderSize + data.size() + padding);
     chunk.WriteU16(static_cast<uint16_t>(type));
     chunk.WriteBytes(data);
     chunk.WriteZeros(padding);
@@ -36,7 +35,7 @@ TBytes FrameChunk(const std::vector<TBytes>& chunks) {
     for (const TBytes& chunk : chunks) {
         data.WriteBytes(chunk);
     }
-    return Chunk(TChunkType::Frame, data.Bytes());
+    return Chunk(TFlicChunkType::Frame, data.Bytes());
 }
 
 TByteView Row(const QImage& frame, int y) {
@@ -52,7 +51,7 @@ TBytes ColourChunk(const QImage& frame) {
             data.WriteU8(channel);
         }
     }
-    return Chunk(TChunkType::Colours, data.Bytes());
+    return Chunk(TFlicChunkType::Color256, data.Bytes());
 }
 
 TBytes WholePictureChunk(const QImage& frame) {
@@ -71,7 +70,7 @@ TBytes WholePictureChunk(const QImage& frame) {
         data.WriteU8(runs.Size() / 2);
         data.WriteBytes(runs.Bytes());
     }
-    return Chunk(TChunkType::ByteRun, data.Bytes());
+    return Chunk(TFlicChunkType::ByteRun, data.Bytes());
 }
 
 void WriteRowDelta(TByteWriter& data, TByteView before, TByteView after) {
@@ -105,7 +104,7 @@ TBytes DeltaFrame(const QImage& before, const QImage& after) {
     for (int y = 0; y < after.height(); ++y) {
         WriteRowDelta(data, Row(before, y), Row(after, y));
     }
-    return FrameChunk({Chunk(TChunkType::RowDelta, data.Bytes())});
+    return FrameChunk({Chunk(TFlicChunkType::DeltaFli, data.Bytes())});
 }
 
 }  // namespace
@@ -121,8 +120,8 @@ TBytes ToFlic(std::span<const QImage> frames, int millisecondsPerFrame) {
     }
 
     TByteWriter file;
-    file.WriteU32(kFileHeaderSize + body.Size());
-    file.WriteU16(kFlcMagic);
+    file.WriteU32(kFlicHeaderSize + body.Size());
+    file.WriteU16(static_cast<uint16_t>(media::TFlicMagic::Flc));
     file.WriteU16(frames.size());
     file.WriteU16(first.width());
     file.WriteU16(first.height());
@@ -130,9 +129,9 @@ TBytes ToFlic(std::span<const QImage> frames, int millisecondsPerFrame) {
     file.WriteU16(kFinishedAndLooped);
     file.WriteU32(millisecondsPerFrame);
     file.WriteZeros(kFrameOffsetsPosition - file.Size());
-    file.WriteU32(kFileHeaderSize);
-    file.WriteU32(kFileHeaderSize + firstFrameSize);
-    file.WriteZeros(kFileHeaderSize - file.Size());
+    file.WriteU32(kFlicHeaderSize);
+    file.WriteU32(kFlicHeaderSize + firstFrameSize);
+    file.WriteZeros(kFlicHeaderSize - file.Size());
     file.WriteBytes(body.Bytes());
     return file.Take();
 }

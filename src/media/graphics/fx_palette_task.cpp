@@ -18,7 +18,8 @@ template <typename TElement>
 void CycleElements(int step, std::span<TElement> elements) {
     platform::Assert(step != 0, "Step invalid in PaletteFx.CycleElements!!", kUnit);
     if (const auto count = std::ssize(elements); count > 0) {
-        std::rotate(elements.begin(), elements.begin() + (step % count + count) % count, elements.end());
+        std::rotate(elements.begin(), elements.begin() + (step % count + count) % count,
+                    elements.end());
     }
 }
 
