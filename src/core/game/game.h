@@ -45,6 +45,7 @@ struct TPlayerTiming {
 class TGame final : public TPilexHandler, private TBattle {
 public:
     static constexpr int kMaxPlayers = 11;
+    static constexpr int kFirstRemoteIndex = 2;  // in a battle the local player is the first
 
     explicit TGame(const TGameContext& context);
     ~TGame() override;
@@ -83,7 +84,7 @@ public:
     int IndexOfPlayer(const TGravokPlayer& player) const;
 
     // The left one of two; null in a mode without players.
-    TGravokLocalPlayer* LocalPlayer() const { return LocalPlayer_; }
+    TGravokLocalPlayer* LocalPlayer() const;
 
     // The first remote player after this one, round the table, who still plays; -1 for none.
     int NextPlayingRemote(const TGravokPlayer& player) const;
@@ -117,6 +118,10 @@ public:
 
     void ShowHighScores() { Results_.ShowHighScores(Mode_); }
 
+    // To the effects dispatcher.
+    void PostEvent(media::TDispatchId id, int32_t arg1 = 0, int32_t arg2 = 0,
+                   int32_t arg3 = 0) const;
+
     const TGameContext& Context() const { return Context_; }
     const TBoardContext& BoardContext() const { return BoardContext_; }
 
@@ -130,6 +135,7 @@ private:
     void DrainAttacks() override;
 
     void ApplyMode(TGameMode mode);
+    void RestoreMode();
     void CreatePlayers(TGameMode mode);
     TGravokLocalPlayer& AddLocalPlayer(TPanelSide panel);
     void RemoveAllPlayers();
@@ -137,11 +143,11 @@ private:
     void SendToPlayers(const THandlerEvent& event);
     void ArmPlayers();
     void StartPlayers();
-    void ShowFrames();
+    void SilenceEffects();
     void PlayerOut(TGravokPlayer& player);
     int PlayingRemotes() const;
     void Abort();
-    void EndGame(bool userAbort);
+    void EndGame();
     void SetObserving(bool observing);
 
     TGameContext Context_;
@@ -151,16 +157,14 @@ private:
     TEventManager EventManager_;
     TAttackRing AttackRing_;
     std::vector<TSeat> Seats_;
-    std::unique_ptr<TStylist> Stylist_;
-    TGravokLocalPlayer* LocalPlayer_ = nullptr;
     int32_t LastPlayerNumber_ = 0;
     TGameMode Mode_ = gmEmpty;
     TGameState State_ = gsReady;
     TSkill Skill_ = TSkill::Normal;
     bool ChangingMode_ = false;
-    bool WeaponsInstalled_ = false;
     bool UserAborted_ = false;
     bool Observing_ = false;
+    std::unique_ptr<TStylist> Stylist_;  // last, because making it looks at all the rest
 };
 
 }  // namespace core

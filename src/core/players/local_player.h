@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/players/gravok_player.h"
@@ -54,14 +55,16 @@ private:
 
     void FillWeaponQueues();
     void AnnounceStart();
+    const TWeaponConfig* NextWeapon();
     void FireWeapon();
     void DefendAttack(TAttack& attack);
-    void UseDefense(TWeaponId defense, TAttack& attack);
+    void UseDefense(TWeaponId defenseId, TAttack& attack);
     void UseAcidDefense();
     void AutoRetarget();
+    int ChooseTarget(TTargetingStrategy strategy) const;
     int NextTarget() const;
     int RandomTarget() const;
-    int BestTarget(int sign) const;
+    int BestTarget(const std::function<bool(int, int)>& beats) const;
 
     // The ids of the player's weapons, by the rows that fire them.
     std::array<media::TCircularIntegerQueue, kWeaponLevels> WeaponQueues_;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "core/styles/style.h"
 #include "core/styles/style_screen.h"
+#include "media/dispatch/dispatch_message.h"
 
 namespace core {
 
@@ -16,7 +16,7 @@ public:
     TMessageTicker(std::unique_ptr<DLabel> label, TTickerTiming timing);
 
     // A message of the same kind that is still waiting keeps its turn and takes the new text.
-    void Add(int kind, std::string text, uint32_t colour);
+    void Add(media::TDispatchId kind, std::string text, platform::TColor colour);
 
     void Tick();
 
@@ -30,9 +30,9 @@ public:
 
 private:
     struct TMessage {
-        int Kind;
+        media::TDispatchId Kind;
         std::string Text;
-        uint32_t Colour;
+        platform::TColor Colour;
     };
 
     void ShowNext();

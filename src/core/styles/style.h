@@ -20,37 +20,56 @@ struct TTickerTiming {
     }
 };
 
+// The last letters of the names of a cross's blocks.
+constexpr std::string_view kCrossLetters = "BCEFHIKL";
+
+// The ornaments of the left and the right panel, in the styles whose layout has a place for them.
+inline constexpr std::array<std::string_view, 2> kBullHeads{"LBullHead", "RBullHead"};
+
 // How a style behaves. Its libraries and colours are its Facts, its placements its StyleLayout.
 struct TStyle {
     TStyleId Id;
-    std::string_view BackgroundSound{};   // empty for none
+
     std::string_view ObservingCaption{};  // over the right board once the local player is out
+    bool ShowsLivesOfNewTarget = true;
     bool BoldTickers = true;
     TTickerTiming GuardTiming{.LongestShortText = 40, .ShortExtra = 10, .LongExtra = -15};
-    bool ShowsLivesOfNewTarget = true;
+
+    // Each block of a piece has a picture of its own in each rotation. Those of a cross are named
+    // by the word, the rotation and a letter.
+    bool JoinedCells = false;
+    std::string_view CrossImageWord = "Cross";
+    std::string_view CrossImageLetters = kCrossLetters;
+
+    std::string_view BackgroundSound{};  // empty for none
+    bool BombHasFuse = false;            // otherwise it ticks
+    bool HasOwnExplosion = false;
 
     constexpr const TStyleFacts& Facts() const { return StyleFacts(Id); }
     constexpr std::string_view Name() const { return Facts().Name; }
 };
 
-// The ornaments of the left and the right panel, in the styles whose layout has a place for them.
-inline constexpr std::array<std::string_view, 2> kBullHeads{"LBullHead", "RBullHead"};
-
 // By style id.
 inline constexpr std::array kStyleStorage{
     TStyle{.Id = TStyleId::Mystic,
+           .ObservingCaption = "Watching:",
+           .JoinedCells = true,
            .BackgroundSound = "MysticBackSound",
-           .ObservingCaption = "Watching:"},
+           .BombHasFuse = true},
     TStyle{.Id = TStyleId::EatMe,
+           .ShowsLivesOfNewTarget = false,
            .BoldTickers = false,
            .GuardTiming{},
-           .ShowsLivesOfNewTarget = false},
+           .JoinedCells = true,
+           .CrossImageWord = "N",
+           .CrossImageLetters = "ADEFHIJM"},
     TStyle{.Id = TStyleId::Classic,
-           .BackgroundSound = "ClassicBackSound",
-           .ObservingCaption = "Watching:"},
+           .ObservingCaption = "Watching:",
+           .BackgroundSound = "ClassicBackSound"},
     TStyle{.Id = TStyleId::Digital,
+           .ObservingCaption = "Observing:",
            .BackgroundSound = "DigitalBackSound",
-           .ObservingCaption = "Observing:"},
+           .HasOwnExplosion = true},
 };
 
 constexpr const TStyle& GetStyle(TStyleId id) {

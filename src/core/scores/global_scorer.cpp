@@ -1,0 +1,118 @@
+#include "core/scores/global_scorer.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/scores/score_files.h"
+#include "core/settings/current_config.h"
+#include "core/styles/current_style.h"
+
+namespace core {
+namespace {
+
+constexpr int kWinnerCaptionFormat = 81;
+constexpr int kWinnerCaptionTail = 82;
+
+struct TTableFile {
+    TGameMode Mode;
+    const char* Name;
+};
+
+constexpr std::array kTableFiles{TTableFile{gmTraining, "TScores.info"},
+                                 TTableFile{gmHandToHand, "HScores.info"},
+                                 TTableFile{gmSelfAttack, "SScores.info"}};
+
+// The mode must be a local one.
+std::string FileName(TGameMode mode) {
+    return std::ranges::find(kTableFiles, mode, &TTableFile::Mode)->Name;
+}
+
+}  // namespace
+
+void TGlobalScorer::RecordHighScores(TGameMode mode, std::vector<TFinalScore> scores) {
+    // Of two equal scores, the later player's is asked for first.
+    std::ranges::reverse(scores);
+    std::ranges::stable_sort(scores, std::greater{}, &TFinalScore::Score);
+    bool added = false;
+    for (const TFinalScore& score : scores) {
+        added = AddWinner(mode, score) || added;
+    }
+    if (added) {
+        ShowHighScores(mode);
+    }
+}
+
+void TGlobalScorer::ShowHighScores(TGameMode mode) {
+    if (!SaveTables()) {
+        Context_.Services.Messages.Show(platform::TMessageKind::Information,
+                                        "Could'nt save Score Table");
+    }
+    TScoreTables tables;
+    for (const TTableFile& file : kTableFiles) {
+        tables.emplace(file.Mode, OpenTable(file.Mode));
+    }
+    Context_.Shell.ScoreDialogs.ShowHighScores(tables, mode);
+}
+
+TScoreTable TGlobalScorer::OpenTable(TGameMode mode) const {
+    if (const auto unsaved = Unsaved_.find(mode); unsaved != Unsaved_.end()) {
+        return unsaved->second;
+    }
+    try {
+        return ReadScoreFile(Context_.Shell.ScoreFiles.Load(FileName(mode)));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool TGlobalScorer::AddWinner(TGameMode mode, const TFinalScore& score) {
+    TScoreTable table = OpenTable(mode);
+    if (!table.Qualifies(score.Score)) {
+        return false;
+    }
+    std::string name = Context_.Shell.ScoreDialogs.AskWinnerName(
+        WinnerRequest(score.Side, table.GetRank(score.Score)));
+    if (name.empty()) {
+        return false;
+    }
+    table = OpenTable(mode);  // the dialog may have stood open for long
+    table.Insert({std::move(name), score.Score});
+    Unsaved_.insert_or_assign(mode, std::move(table));
+    return true;
+}
+
+TWinnerRequest TGlobalScorer::WinnerRequest(TPanelSide side, int rank) const {
+    const TCurrentStyle& style = Context_.CurrentStyle;
+    const bool left = side == TPanelSide::Left;
+    std::string caption = style.FormatString(
+        kWinnerCaptionFormat, {left ? "Left Player" : "Right Player", std::to_string(rank + 1),
+                               style.LoadString(kWinnerCaptionTail)});
+    const TLayoutInfo& layout = style.GetLayout().Layout;
+    if (left) {
+        return {.Caption = std::move(caption),
+                .Name = Context_.CurrentConfig->General.Player.Name,
+                .Corner = layout.LeftBoard};
+    }
+    return {.Caption = std::move(caption),
+            .Name = "",
+            .Corner = layout.RightBoard + platform::TPoint{style.Metrics().BoardSize().Width, 0},
+            .AlignRight = true};
+}
+
+bool TGlobalScorer::SaveTables() {
+    std::erase_if(Unsaved_, [&](const TScoreTables::value_type& table) {
+        try {
+            Context_.Shell.ScoreFiles.Save(FileName(table.first), WriteScoreFile(table.second));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    return Unsaved_.empty();
+}
+
+}  // namespace core
