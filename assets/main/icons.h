@@ -36,7 +36,6 @@ inline constexpr auto kDefenseIcons = std::to_array<TIconSource>({
     {"Ghostbuster", "arsenal/ghostbuster"},
     {"SlowSpeed", "arsenal/slow_speed"},
     {"ZapperMine", "arsenal/mine_locator"},
-    {"Recycle", "arsenal/recycle"},
     {"SpinKiller", "arsenal/spin_killer"},
     {"Giroscopio", "arsenal/giroscope"},
 });
