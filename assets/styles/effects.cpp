@@ -70,9 +70,8 @@ void PaintMelting(TRelief& relief, const QPainterPath& thing, QRgb hue, int fram
     }
     const float sunk = Share(frame - kCoatingFrames + 1, frames - kCoatingFrames);
     const float level = Mix(-kHalfCell, kHalfCell - 3, sunk);
-    const QPainterPath puddle = Box({-11, level + 6, 22, 5.5 - level}, 3);
-    const QPainterPath rest = level + 6 < kHalfCell - 1 ? thing | puddle : thing;
-    PaintAcid(relief, rest & Liquid(level, 2.2F, frame, kCell), hue);
+    const QPainterPath puddle = Box({-11, kHalfCell - sunk * 8, 22, sunk * 8}, 3);
+    PaintAcid(relief, (thing | puddle) & Liquid(level, 2.2F, frame, kCell), hue);
     PaintBubbles(relief, hue, QRectF(QPointF(-8, std::max(level - 7, -9.0F)), QPointF(8, 9)), 5,
                  frame);
 }

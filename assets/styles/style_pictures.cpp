@@ -132,11 +132,13 @@ private:
             const auto coat = [&](const QPainterPath& shape, const TCoat& with) {
                 easel.Add(shape, QColor(with.Colour), with.Finish);
             };
-            coat(Box(InUnits(platform::MakeBounds({}, tracker.Size), Size_), 4), look.Plate);
+            const QRectF box = InUnits(platform::MakeBounds({}, tracker.Size), Size_);
+            easel.Add(Box(box, 4), Qt::black, "matte");
+            coat(Box(Grown(box, -0.9), 3.5), look.Plate);
             const QRectF left = InUnits(tracker.Board1, Size_);
             const QRectF right = InUnits(tracker.Board2, Size_);
             for (const QRectF& board : {left, right}) {
-                coat(Frame(board, 0, 2.2, 2), look.Rim);
+                coat(Frame(board, 0, 1.8, 1.5), look.Rim);
             }
             // Each caption's plaque runs up to the mini-board that it names.
             QRectF first = InUnits(tracker.Caption1, Size_).adjusted(0, 0, 3, 1);

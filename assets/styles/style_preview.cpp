@@ -17,14 +17,16 @@ using enum core::TStandardShape;
 
 // clang-format off
 constexpr TStagedPiece kLeftPieces[]{
-    {ssRed, 0, 0, 17}, {ssCyan, 0, 4, 16}, {ssYellow, 0, 6, 16}, {ssMagenta, 0, 0, 15},
-    {ssGray, 0, 1, 15}, {ssBlue, 0, 6, 15}, {ssGreen, 0, 3, 14}, {ssYellow, 0, 0, 13},
-    {ssRed, 1, 3, 10}, {ssGray, 2, 5, 13}, {ssCyan, 0, 0, 12}, {ssMagenta, 3, 8, 12},
-    {ssGreen, 0, 0, 10}, {ssBlue, 0, 4, 12}, {ssGray, 3, 6, 4}};
+    {ssMagenta, 0, 0, 16}, {ssYellow, 0, 3, 16}, {ssGreen, 0, 0, 15}, {ssCyan, 0, 6, 16},
+    {ssGray, 1, 4, 14}, {ssBlue, 1, 2, 14}, {ssRed, 1, 8, 14}, {ssBlue, 1, 5, 13},
+    {ssMagenta, 3, 7, 13}, {ssGray, 1, 1, 12}, {ssYellow, 1, 2, 12}, {ssGreen, 1, 4, 11},
+    {ssCyan, 0, 7, 11}, {ssRed, 1, 0, 11}, {ssCyan, 0, 1, 10}, {ssRed, 1, 6, 10},
+    {ssBlue, 0, 3, 10}, {ssRed, 1, 9, 3}};
 constexpr TStagedPiece kRightPieces[]{
-    {ssYellow, 0, 7, 14}, {ssGray, 2, 0, 14}, {ssRed, 0, 3, 15}, {ssGreen, 0, 2, 13},
-    {ssBlue, 0, 5, 13}, {ssCyan, 0, 8, 12}, {ssMagenta, 3, 0, 12}, {ssRed, 1, 7, 9},
-    {ssYellow, 2, 4, 12}, {ssGreen, 0, 3, 3}};
+    {ssGray, 2, 1, 14}, {ssBlue, 1, 3, 13}, {ssGreen, 1, 1, 12}, {ssRed, 0, 5, 15},
+    {ssCyan, 0, 5, 13}, {ssMagenta, 2, 7, 14}, {ssYellow, 0, 7, 12}, {ssGray, 0, 3, 12},
+    {ssYellow, 2, 1, 11}, {ssCyan, 0, 7, 11}, {ssBlue, 1, 5, 10}, {ssMagenta, 2, 2, 10},
+    {ssGray, 0, 3, 4}};
 // clang-format on
 
 // The bottom of the right board.

@@ -1,5 +1,5 @@
 // Bakes the program's own resources. Arguments: the drawings' folder, then the files for the
-// library, the logo and the program icon.
+// library, the logo and the program icon, then the folder of the styles' previews.
 
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "assets/main/scenes.h"
 #include "assets/main/string_table.h"
 #include "assets/program/baker/weapon_morph.h"
+#include "core/tables/style_facts.h"
 #include "platform/files.h"
 
 namespace assets {
@@ -33,6 +34,14 @@ void AddProgramStrings(TLibraryWriter& library) {
     }
 }
 
+void AddStylePreviews(TLibraryWriter& library, const std::filesystem::path& folder) {
+    for (const core::TStyleFacts& style : core::kStyleFacts) {
+        const std::string name(style.Name);
+        library.Add(TResourceKind::Bitmap, name + "Preview",
+                    platform::LoadFile(folder / (name + ".bmp")));
+    }
+}
+
 void Bake(const TBakerArguments& arguments) {
     const TArtwork artwork(arguments.at(0));
     const platform::TBytes logo = ToPng(artwork.Logo(640));
@@ -46,6 +55,8 @@ void Bake(const TBakerArguments& arguments) {
     library.Add(TResourceKind::RcData, "WeaponMorph", WeaponMorph(artwork));
     library.Add(TResourceKind::Bitmap, "FuturePreview",
                 ToBmp(PaintScene(artwork, FutureStyleScene())));
+
+    AddStylePreviews(library, arguments.at(4));
 
     library.Save(arguments.at(1));
     std::filesystem::create_directories(arguments.at(2).parent_path());

@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr QRgb kSteelColour = 0x9AA4B4;
+constexpr QRgb kSteelColour = 0x9CA6B6;
 constexpr QRgb kChromeColour = 0xD4DAE6;
 constexpr QRgb kBlackPlastic = 0x17181E;
 constexpr std::array<QRgb, 2> kPlayerColours{0x20C0FF, 0xFF3A7C};
@@ -46,7 +46,7 @@ private:
     }
 
     void Neon(const QPainterPath& course, QRgb colour) {
-        Easel_.Add(Stroke(course, 4.2), QColor(colour), "glaze rise=2.5 bevel=2.1 glow=1.5");
+        Easel_.Add(Stroke(course, 4.2), QColor(colour), "glaze rise=2.5 bevel=2.1 glow=2.6");
         Easel_.Add(Stroke(course, 1.3), Qt::white, "shine blur=1 glow=0.9");
     }
 
@@ -79,7 +79,7 @@ private:
         });
         for (const double y : {150, 305, 460}) {
             Lighting_.Lamps.push_back(
-                {{edge - side.Inwards * 41, y}, 22, 70, Light(colour) * 0.9F});
+                {{edge - side.Inwards * 41, y}, 22, 70, Light(colour) * 1.3F});
         }
     }
 
@@ -109,7 +109,7 @@ private:
         for (int row = 1; row < core::kBoardCells.Height; ++row) {
             grid.addRect(well.left(), well.top() + row * cell - 0.5, well.width(), 1);
         }
-        Easel_.Add(grid, QColor(0x3850A0), "shine glow=0.055");
+        Easel_.Add(grid, QColor(0x3850A0), "shine glow=0.075");
         Easel_.Add(Box(well),
                    Gradient(well.topLeft(), well.bottomLeft(), {0x04040A, 0x080A1C, 0x1A1440}),
                    "shine glow=1");
@@ -118,7 +118,7 @@ private:
         const QPolygonF glare{well.topLeft(), well.topLeft() + QPointF(190, 0),
                               well.topLeft() + QPointF(0, 250)};
         Easel_.Add(Polygon(glare),
-                   Gradient(glare[0], glare[0] + QPointF(130, 100), {0x202638, 0x0C0E16}),
+                   Gradient(glare[0], glare[0] + QPointF(130, 100), {0x1C2030, 0x080A10}),
                    "shine glow=1");
     }
 
@@ -138,7 +138,7 @@ private:
 
     void Button(QPointF centre, double radius, QRgb colour) {
         Easel_.Add(Disc(centre, radius + 3.5), QColor(kBlackPlastic), "glaze rise=3 bevel=3");
-        Easel_.Add(Disc(centre, radius), QColor(colour), "jelly rise=4 bevel=6 glow=0.35");
+        Easel_.Add(Disc(centre, radius), QColor(colour), "jelly rise=6 bevel=11 glow=0.16");
     }
 
     void Controls() {
@@ -205,8 +205,8 @@ private:
                    "chrome level base=9 rise=4 bevel=4");
         Easel_.Add(
             Box(sign, 8),
-            Gradient(sign.topLeft(), sign.bottomLeft(), {0x28148C, 0x8420B0, 0xF03C84, 0xFF9440}),
-            "flat rise=-2 bevel=1 glow=0.5");
+            Gradient(sign.topLeft(), sign.bottomLeft(), {0x1C0C6C, 0x5C149C, 0xD02478, 0xFF7830}),
+            "flat rise=-2 bevel=1 glow=0.3");
         QPainterPath rays;
         for (int ray = -12; ray <= 12; ++ray) {
             rays.addPath(
@@ -231,15 +231,17 @@ private:
                        bulb % 2 == 0 ? "rise=2 bevel=3 glow=3" : "glaze rise=2 bevel=3 glow=0.5");
         }
         for (const double x : {130, 400, 670}) {
-            Lighting_.Lamps.push_back({{x, 50}, 40, 120, {0.6F, 0.28F, 0.3F}});
+            Lighting_.Lamps.push_back({{x, 50}, 40, 120, {0.4F, 0.16F, 0.18F}});
         }
     }
 
     const TEasel& Easel_;
     const TStage& Stage_;
     TDice Dice_{5};
-    TLighting Lighting_{
-        .Ambient{0.2F, 0.22F, 0.3F}, .Key{0.66F, 0.68F, 0.76F}, .Vignette = 0.45F, .Bloom = 0.26F};
+    TLighting Lighting_{.Ambient{0.15F, 0.17F, 0.25F},
+                        .Key{0.66F, 0.68F, 0.76F},
+                        .Vignette = 0.45F,
+                        .Bloom = 0.16F};
 };
 
 }  // namespace

@@ -22,17 +22,21 @@ QPainterPath Moulding(core::TUnitColour colour) {
 
 void PaintBlock(const TEasel& easel, const TPieceModel& piece) {
     const QColor hue(piece.Hue);
-    easel.Add(Box(Grown({}, 11.8), 2), hue.darker(112), "glaze flat rise=4.2 bevel=3.8");
-    easel.Add(Box(Grown({}, 8), 1),
-              Gradient({-6, -8}, {6, 8}, {hue.lighter(128).rgb(), hue.darker(108).rgb()}),
-              "jelly rise=0.7 bevel=8 glow=0.06");
-    easel.Add(Moulding(piece.Colour), hue.darker(128), "jelly rise=-0.9 bevel=1.2");
+    const QColor pale = QColor::fromHsv(hue.hue(), hue.saturation() / 2, 255);
+    easel.Add(Box(Grown({}, 11.7), 2.6), hue, "enamel flat rise=2.8 bevel=3.6");
+    easel.Add(Box(Grown({}, 8.1), 1),
+              Gradient({0, -8}, {0, 8}, {hue.darker(125).rgb(), hue.rgb(), hue.lighter(112).rgb()}),
+              "glaze");
+    easel.Add(Moulding(piece.Colour), hue.lightness() > 150 ? hue.darker(150) : pale,
+              "satin rise=0.9 bevel=1.3");
 
-    QPainterPath gloss({-8, -8});
-    gloss.lineTo(8, -8);
-    gloss.lineTo(8, -5);
-    gloss.quadTo({-3, -5}, {-8, 2});
-    easel.Add(gloss, Qt::white, "shine glow=0.1");
+    QPainterPath gloss({-8.1, -8.1});
+    gloss.lineTo(8.1, -8.1);
+    gloss.lineTo(8.1, -4);
+    gloss.quadTo({-2, -4}, {-8.1, 1});
+    easel.Add(gloss, Gradient({0, -9}, {2, 3}, {pale.rgb(), pale.darker(300).rgb()}),
+              "shine glow=0.22");
+    easel.Add(Line({{-8.3, -4}, {-8.3, -8.3}, {-2, -8.3}}, 1.2), Qt::white, "shine glow=0.7");
 }
 
 // A round bomb with a ring of lamps that go out one by one, and the count on its face.
@@ -51,13 +55,13 @@ void PaintBomb(const TEasel& easel, int count) {
 TStyleArt ClassicArt() {
     return {
         .Folder = "classic",
-        .UnitHues{0x2858F4, 0x20D4EC, 0xC4C8D4, 0x28C434, 0xD030D8, 0xEC2428, 0xFCD420, 0xFF8418,
-                  0x666C7A, 0xFF6A8A, 0xFF5418, 0x8A4A30, 0xF4F6FF, 0x9CFF20},
+        .UnitHues{0x2858F4, 0x20D4EC, 0xACB2C2, 0x28C434, 0xD030D8, 0xEC2428, 0xFCD420, 0xFF8418,
+                  0x666C7A, 0xFF6A8A, 0xFF5418, 0xB8842C, 0xF4F6FF, 0x9CFF20},
         .PaintBackground = PaintArcadeCabinet,
         .PaintPiece = PaintBlock,
         .PaintBomb = PaintBomb,
         .Effects{.Fire{0x50105C, 0xD0184C, 0xFF5418, 0xFFB820, 0xFFF060, 0xFFFFFF}, .Spikes = 8},
-        .Tracker{.Plate{0x8A94A4, "steel rise=3 bevel=2.5"},
+        .Tracker{.Plate{0xB4BECE, "steel rise=3 bevel=2.5"},
                  .Rim{0x20C0FF, "rise=1 bevel=1.1 glow=0.3"},
                  .Plaque{0x0C0E18, "flat rise=-1 bevel=1"}},
         .SmallDecease{"..........", ".xx....xx.", ".x#x..x#x.", "..x#xx#x..", "...x##x...",

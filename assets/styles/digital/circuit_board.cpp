@@ -53,8 +53,9 @@ constexpr std::array kParts{
     TPart{"capacitor", {28, 470}, 19}, TPart{"capacitor", {66, 494}, 19},
     TPart{"capacitor", {730, 84}, 19}, TPart{"capacitor", {772, 100}, 19},
     TPart{"coil", {46, 244}, 27},      TPart{"coil", {752, 490}, 27},
-    TPart{"crystal", {84, 40}, 20},    TPart{"crystal", {752, 298}, 20},
-    TPart{"gauge", {394, 36}, 33},
+    TPart{"crystal", {76, 28}, 20},    TPart{"crystal", {752, 298}, 20},
+    TPart{"gauge", {394, 36}, 33},     TPart{"lamps", {706, 34}, 25},
+    TPart{"lamps", {50, 82}, 25},      TPart{"lamps", {397, 528}, 25},
 };
 
 class TCircuitBoard {
@@ -62,7 +63,7 @@ public:
     TCircuitBoard(const TEasel& easel, const TStage& stage) : Easel_(easel), Stage_(stage) {}
 
     TLighting Paint() {
-        Easel_.Add(Box(kWindow), Gradient({0, 0}, {800, 600}, {0x0C4448, 0x0A3448, 0x0C403C}),
+        Easel_.Add(Box(kWindow), Gradient({0, 0}, {800, 600}, {0x083A38, 0x07283C, 0x083630}),
                    "resin");
         ReserveRoom();
         for (const TChip& chip : kChips) {
@@ -97,7 +98,7 @@ private:
     void ReserveRoom() {
         for (const TStageSide& side : Stage_.Sides) {
             for (const QRectF& glass : {side.Well, ScoreGlass(side), TickerGlass(side)}) {
-                Router_.KeepOut(Grown(glass, -2));
+                Router_.KeepOut(Grown(glass, 1));
             }
         }
         for (const TChip& chip : kChips) {
@@ -148,7 +149,7 @@ private:
     // Resistors, capacitors and lamps, wherever there is room.
     void SmallParts() {
         constexpr std::array<QRgb, 3> kLamps{0x40FF60, 0xFF3848, kAmber};
-        for (int attempt = 0; attempt < 420; ++attempt) {
+        for (int attempt = 0; attempt < 330; ++attempt) {
             const QTransform place = At(AnyNode(), 1, Dice_.Below(2) * 90);
             const QRectF room = place.mapRect(QRectF(-7, -4, 14, 8));
             if (!std::ranges::all_of(QPolygonF(Grown(room, 3)) << room.center(),
@@ -159,9 +160,9 @@ private:
             Easel_.Add(place.map(Box({-7, -3.3, 14, 6.6}, 1.5)), QColor(kSolder),
                        "chrome rise=2 bevel=2");
             const QPainterPath body = place.map(Box({-3.8, -3.2, 7.6, 6.4}, 0.5));
-            if (Dice_.Chance(0.2F)) {
+            if (Dice_.Chance(0.28F)) {
                 const QRgb colour = kLamps.at(Dice_.Below(kLamps.size()));
-                Easel_.Add(body, QColor(colour), "glaze rise=1.5 bevel=2 glow=3");
+                Easel_.Add(body, QColor(colour), "glaze rise=1.5 bevel=2 glow=2.2");
                 Lighting_.Lamps.push_back({room.center(), 9, 24, Light(colour) * 2});
             } else {
                 Easel_.Add(body, QColor(Dice_.Chance(0.5F) ? 0xA8845CU : kEpoxy),
@@ -172,7 +173,7 @@ private:
 
     // In bundles, as on a real board.
     void FillWithTraces() {
-        for (int bundle = 0; bundle < 900; ++bundle) {
+        for (int bundle = 0; bundle < 1500; ++bundle) {
             const QPointF first = AnyNode();
             const int heading = Dice_.Below(4) * 2;
             for (int lane = 0; lane < 4; ++lane) {
@@ -189,7 +190,7 @@ private:
 
     void DrawTraces() {
         Easel_.Add(Stroke(Copper_, 2.2), QColor(0x1E7C78), "satin rise=0.6 bevel=1");
-        Easel_.Add(Stroke(LiveCyan_, 1.5), QColor(kCyan), "paint glow=0.9");
+        Easel_.Add(Stroke(LiveCyan_, 1.5), QColor(kCyan), "paint glow=1.1");
         Easel_.Add(Stroke(LiveAmber_, 1.5), QColor(kAmber), "paint glow=0.8");
         for (const QPointF& via : Vias_) {
             Easel_.Add(Disc(via, 2.5), QColor(kGold), "bronze level base=0.5 rise=0.8 bevel=1");
@@ -219,13 +220,13 @@ private:
     }
 
     void MainDisplay(const QRectF& well) {
-        Easel_.Add(Box(Grown(well, 10), 6), QColor(0x5A6678),
+        Easel_.Add(Box(Grown(well, 10), 6), QColor(0x687488),
                    "steel flat level base=3 rise=4 bevel=2.5");
         Easel_.Add(Box(Grown(well, 5), 3), QColor(0x0C1016), "satin flat rise=-3 bevel=2");
         Easel_.Add(Box(well), QColor(0x03070C), "matte");
-        Easel_.Add(Frame(well, 1, 2.8, 3), QColor(kCyan), "glow=1.1");
+        Easel_.Add(Frame(well, 1.4, 2.8, 3), QColor(kCyan), "glow=0.8");
         Easel_.Add(Box(well),
-                   Gradient(well.topLeft(), well.bottomLeft(), {0x03080F, 0x04101C, 0x062030}),
+                   Gradient(well.topLeft(), well.bottomLeft(), {0x010408, 0x020810, 0x041622}),
                    "shine glow=1");
 
         const double cell = well.width() / core::kBoardCells.Width;
@@ -234,7 +235,7 @@ private:
             dots.addPath(Box(
                 Grown({well.topLeft() + QPointF(column, row) * cell, QSizeF(cell, cell)}, -2), 2));
         });
-        Easel_.Add(dots, QColor(0x0A1620), "shine glow=0.8");
+        Easel_.Add(dots, QColor(0x08141E), "shine glow=0.7");
 
         for (const QPointF& corner : QPolygonF(Grown(well, 7)).mid(1)) {
             const QPointF inwards = well.center() - corner;
@@ -246,7 +247,7 @@ private:
     }
 
     void Readout(const QRectF& glass) {
-        Easel_.Add(Box(Grown(glass, 4), 4), QColor(0x5A6678),
+        Easel_.Add(Box(Grown(glass, 4), 4), QColor(0x687488),
                    "steel flat level base=3 rise=3 bevel=2");
         Easel_.Add(Box(glass, 2), QColor(0x040C14), "flat rise=-2 bevel=1 glow=0.6");
         Easel_.Add(Frame(glass, 0, 0.9, 2), QColor(kCyan), "shine glow=0.35");
@@ -268,10 +269,8 @@ private:
     QPainterPath LiveCyan_;
     QPainterPath LiveAmber_;
     QPolygonF Vias_;
-    TLighting Lighting_{.Ambient{0.16F, 0.22F, 0.32F},
-                        .Key{0.55F, 0.62F, 0.75F},
-                        .Vignette = 0.55F,
-                        .Bloom = 0.42F};
+    TLighting Lighting_{
+        .Ambient{0.12F, 0.17F, 0.26F}, .Key{0.66F, 0.72F, 0.85F}, .Vignette = 0.45F, .Bloom = 0.3F};
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ QPolygonF Signal(core::TUnitColour colour) {
         {{-2, -3.5}, {2.5, 0}, {-2, 3.5}},
         {{0, -3.8}, {3.8, 0}, {0, 3.8}, {-3.8, 0}, {0, -3.8}},
         {{0, -3.5}, {0, 3.5}},
-        {{1.5, -4}, {-2.5, 0}, {2.5, 0}, {-1.5, 4}},
+        {{0, -3.5}, {3.8, 3}, {-3.8, 3}, {0, -3.5}},
         {{-3.5, 0}, {3.5, 0}, {0, 0}, {0, -3.5}, {0, 3.5}}}};
     // clang-format on
     return shapes.at(static_cast<size_t>(colour));
@@ -23,13 +23,19 @@ QPolygonF Signal(core::TUnitColour colour) {
 
 void PaintChip(const TEasel& easel, const TPieceModel& piece) {
     const QColor hue(piece.Hue);
-    easel.Draw("pins");
-    easel.Add(Box(Grown({}, 9.8), 1.8), hue.darker(190),
-              "satin flat level base=1 rise=2 bevel=1.8 glow=0.2");
-    easel.Add(Box(Grown({}, 7.4), 1.5), hue.darker(112), "glaze rise=0.8 bevel=2 glow=0.28");
-    easel.Add(Disc({}, 5), hue, "shine blur=4 glow=0.4");
+    QPainterPath pins;
+    pins.setFillRule(Qt::WindingFill);
+    for (const double along : {-5.5, 0.0, 5.5}) {
+        pins.addRect(along - 1.4, -11.7, 2.8, 23.4);
+        pins.addRect(-11.7, along - 1.4, 23.4, 2.8);
+    }
+    easel.Add(pins, QColor::fromHsv(hue.hue(), hue.saturation() / 2, 150),
+              "satin rise=0.6 bevel=1");
+    easel.Add(Box(Grown({}, 9.9), 2), hue, "enamel flat level base=1 rise=1.3 bevel=1.9 glow=0.22");
+    easel.Add(Box(Grown({}, 7.8), 1.2), hue.darker(175), "satin flat rise=-0.6 bevel=0.8");
+    easel.Add(Disc({}, 5.2), hue, "shine blur=5 glow=0.42");
     easel.Add(Line(Signal(piece.Colour), 1.8),
-              hue.lightness() > 170 ? hue.darker(400) : QColor(Qt::white), "paint glow=0.35");
+              QColor::fromHsv(hue.hue(), hue.saturation() / 3, 255), "paint glow=0.7");
 }
 
 // The count in seven bars, inside a frame of warning stripes.
@@ -47,7 +53,7 @@ void PaintCounter(const TEasel& easel, int count) {
     for (size_t bar = 0; bar < kBars.size(); ++bar) {
         if ((kLitBars.at(count) >> bar & 1U) != 0) {
             easel.Add(Line({kBars.at(bar).p1(), kBars.at(bar).p2()}, 2.1), QColor(0xFF3828),
-                      "glow=1.4");
+                      "glow=0.7");
         }
     }
 }
@@ -64,7 +70,7 @@ TStyleArt DigitalArt() {
             .Effects{.Fire{0x1C1060, 0x4028D8, 0x2880FF, 0x40D8FF, 0xC0FAFF, 0xFFFFFF},
                      .Spikes = 4,
                      .Mosaic = 3},
-            .Tracker{.Plate{0x30363F, "resin flat rise=3 bevel=2"},
+            .Tracker{.Plate{0x5A6678, "steel flat rise=3 bevel=2"},
                      .Rim{0x20E0FF, "rise=0.5 bevel=1 glow=0.3"},
                      .Plaque{0x040C14, "flat rise=-1 bevel=1"}},
             .SmallDecease{"..........", ".#.#..#.#.", "..#....#..", ".#.#..#.#.", "..........",

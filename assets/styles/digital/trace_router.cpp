@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::array<QPoint, 8> kSteps{
     {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
-constexpr int kShortestTrace = 3;
+
+// In grid points. A stub leaves a pin; any other trace has a via at both ends.
+constexpr int kShortestStub = 3;
+constexpr int kShortestTrace = 8;
 
 QPoint Step(int heading) {
     return kSteps.at(static_cast<size_t>(heading) % kSteps.size());
@@ -51,7 +54,7 @@ QPolygonF TTraceRouter::Route(QPointF start, int heading, int steps) {
         heading += *turn;
         nodes << here + Step(heading);
     }
-    if (nodes.size() < kShortestTrace) {
+    if (nodes.size() < (IsTaken(nodes.front()) ? kShortestStub : kShortestTrace)) {
         return {};
     }
     for (const QPoint node : nodes) {

@@ -16,7 +16,7 @@ void Planks(const TEasel& easel) {
         const QPointF log(dice.Below(4000), dice.Below(4000));
         easel.Relief.Placed(At(-log), [&] {
             easel.Add(Box(QRectF(-20, top, 840, kPlank - 2.5).translated(log)),
-                      QColor(0xC88E52).darker(92 + dice.Below(26)),
+                      QColor(0xA86E3C).darker(92 + dice.Below(26)),
                       "wood level base=-2 rise=2 bevel=2.5");
         });
     }
@@ -46,7 +46,7 @@ void Cloth(const TEasel& easel, QSizeF size) {
                 const TGrain grain = kCloth.Texture(x, y);
                 const float hem = SmoothStep(0, 1.5F, inside) + SmoothStep(6.5F, 5, inside) * 0.6F;
                 texel = {.Colour = Ramp(kWeave, (Stripe(x) + Stripe(y)) / 2) * grain.Tone,
-                         .Height = 1.5F + hem + (folds + 1) * 2.4F * SmoothStep(-20, 40, inside) +
+                         .Height = 1.5F + hem + (folds + 1) * 3.2F * SmoothStep(-20, 40, inside) +
                                    grain.Bump,
                          .Cover = 1};
             }
@@ -57,16 +57,26 @@ void Tray(const TEasel& easel, const QRectF& well) {
     easel.Add(Box(Grown(well, 12), 17), QColor(0x6A6A70), "steel level base=13 rise=3 bevel=2.5");
     easel.Add(Frame(well, 8, 12.5, 17), QColor(0xA8A8B0), "chrome rise=2 bevel=2.2");
     easel.Add(Box(Grown(well, 5), 9), QColor(0x38363A), "satin soft rise=-9 bevel=6");
-    easel.Add(Box(well, 3), QColor(0x232024), "slate");
+    easel.Add(Box(well, 3), QColor(0x1F1C20), "cloth");
 
     // A quilted floor, darkened by many bakes.
     easel.Relief.Rework(well, [&](TTexel& texel, float x, float y) {
         constexpr float kQuilt = 0.2618F;
         const auto across = static_cast<float>((x - well.left()) * 240 / well.width());
         const auto down = static_cast<float>((y - well.top()) * 240 / well.width());
-        texel.Height += std::abs(std::cos(across * kQuilt) + std::cos(down * kQuilt)) * 0.3F;
+        texel.Height += std::abs(std::cos(across * kQuilt) + std::cos(down * kQuilt)) * 0.5F;
         texel.Colour = texel.Colour * Mix(Grey(1), TColour{1.35F, 0.9F, 0.55F},
                                           SmoothStep(0.05F, 0.6F, Clouds(x / 55, y / 55, 4)));
+    });
+}
+
+// The shade of a tree, over all that has been laid so far.
+void LeafShade(const TEasel& easel) {
+    easel.Relief.Rework(kWindow, [](TTexel& texel, float x, float y) {
+        const float leaves =
+            Clouds((x + y * 0.4F) / 48, y / 40 + 3, 2) + Noise(x / 260, y / 260) * 0.3F;
+        texel.Colour = texel.Colour * Mix(Grey(1.08F), TColour{0.62F, 0.64F, 0.72F},
+                                          SmoothStep(-0.05F, 0.3F, leaves));
     });
 }
 
@@ -94,7 +104,7 @@ void ScoreSlate(const TEasel& easel, const TStage& stage) {
 }
 
 void Biscuits(const TEasel& easel, double axis) {
-    constexpr std::array<QRgb, 5> kIcings{0xFF7EB0, 0x62D4E8, 0xFFFFFF, 0x8CD84A, 0xFFD83A};
+    constexpr std::array<QRgb, 5> kIcings{0xF03C8C, 0x20A8E0, 0x6A3418, 0x50B020, 0xE82830};
     constexpr std::array kPlaces{-96, -52, -14, 50, 98};
     const QString letters = "EATME";
     TDice dice(12);
@@ -102,9 +112,9 @@ void Biscuits(const TEasel& easel, double axis) {
         const QPointF centre(axis + kPlaces.at(letter), 34 + dice.Between(-2, 2));
         easel.Relief.Placed(At(centre, 1, dice.Between(-9, 9)), [&] {
             const QPainterPath shape = Lettering(letters[letter], "Liberation Sans", {}, 35);
-            easel.Add(shape | Stroke(shape, 9), QColor(0xD89A48), "crust rest rise=5 bevel=4");
+            easel.Add(shape | Stroke(shape, 10), QColor(0xF0C47C), "crust rest rise=6 bevel=4");
             easel.Add(shape | Stroke(shape, 1.5), QColor(kIcings.at(letter)),
-                      "glaze rise=2 bevel=3");
+                      "glaze rise=2.4 bevel=3.4");
         });
     }
 }
@@ -151,11 +161,12 @@ void Dishes(const TEasel& easel, double axis) {
 
 TLighting PaintPicnicTable(const TEasel& easel, const TStage& stage) {
     Planks(easel);
-    easel.Relief.Placed(At({stage.Axis - 20, 420}, 1, 38), [&] { Cloth(easel, {490, 600}); });
+    easel.Relief.Placed(At({stage.Axis - 40, 446}, 1, 38), [&] { Cloth(easel, {466, 556}); });
     Crumbs(easel, {620, 46}, 42, 26);
     Crumbs(easel, {stage.Axis, 300}, 50, 18);
     Crumbs(easel, {750, 430}, 36, 21);
     Crumbs(easel, {250, 44}, 34, 12);
+    LeafShade(easel);
     Dishes(easel, stage.Axis);
     Biscuits(easel, stage.Axis);
     for (const TStageSide& side : stage.Sides) {
@@ -164,7 +175,7 @@ TLighting PaintPicnicTable(const TEasel& easel, const TStage& stage) {
     }
     ScoreSlate(easel, stage);
     Slate(easel, {stage.Axis - 56, stage.StyleTicker.top() - 8, 119.5, 46});
-    return {.Ambient{0.36F, 0.36F, 0.42F}, .Key{1.0F, 0.92F, 0.76F}, .Vignette = 0.42F};
+    return {.Ambient{0.27F, 0.28F, 0.36F}, .Key{1.15F, 1.05F, 0.86F}, .Vignette = 0.42F};
 }
 
 }  // namespace assets

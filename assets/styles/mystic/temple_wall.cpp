@@ -106,7 +106,7 @@ private:
         constexpr double kDrum = 69;
         for (int drum = 0; drum < 6; ++drum) {
             Stone({middle - 15, kTop + drum * kDrum - 14, 30, kDrum + 28}, kSandstone,
-                  "stone level base=3 rise=13 bevel=15", 0);
+                  "stone level base=3 rise=19 bevel=15", 0);
         }
         for (int drum = 0; drum < 6; ++drum) {
             const double top = kTop + drum * kDrum;
@@ -133,13 +133,13 @@ private:
             Easel_.Relief.Rework({-0.6, -1.3, 1.2, 1.35}, [&](TTexel& texel, float x, float y) {
                 const float up = -y;
                 const float swayed = x + Clouds(x * 4 + seed, up * 3.2F, 3) * 0.2F * (up + 0.15F);
-                const float tongues = Clouds(swayed * 12 + seed, up * 2.4F, 3);
+                const float tongues = Clouds(swayed * height / 6.5F + seed, up * 3, 3);
                 const float width = 0.27F * SmoothStep(-0.4F, 0.15F, up) * (1.02F - up * 0.55F);
                 const float heat = (1.1F - swayed * swayed / (width * width) * 0.8F - up * 0.95F +
-                                    tongues * (0.25F + up * 0.5F)) *
+                                    tongues * (0.42F + up * 0.55F)) *
                                    SmoothStep(-0.05F, 0.03F, up);
                 texel.Colour = texel.Colour * (1 - SmoothStep(0, 0.3F, heat));
-                texel.Glow += Ramp(kFlame, heat) * 1.5F;
+                texel.Glow += Ramp(kFlame, heat * 0.9F) * 1.1F;
             });
         });
         Lighting_.Lamps.push_back({foot - QPointF(0, height * 0.35), 26 + height * 0.25F,
@@ -197,7 +197,7 @@ private:
         }
 
         Easel_.Add(Box(well), QColor(0x0E0C14), "level base=-12");
-        Masonry(well, well.height() / 9, 0x1D1A27, "slate level base=-12 rise=1.2 bevel=3");
+        Masonry(well, well.height() / 9, 0x201E2A, "slate level base=-12 rise=1.2 bevel=3");
         QPainterPath seal;
         for (const double radius : {92, 66}) {
             seal.addPath(Disc(well.center(), radius));
@@ -241,9 +241,10 @@ private:
 
     void Guardian(QPointF muzzle) {
         Easel_.Draw("bull", At(muzzle));
+        Lighting_.Lamps.push_back({muzzle - QPointF(22, 84), 80, 70, {0.6F, 0.48F, 0.3F}});
         for (const double x : {muzzle.x() - 107, muzzle.x() + 107}) {
             Easel_.Draw("torch", At({x, 58}));
-            Flame({x, 57}, 52, 1.5F);
+            Flame({x, 57}, 46, 1.4F);
         }
     }
 
@@ -263,20 +264,20 @@ private:
 
     void Ivy() {
         const double axis = Stage_.Axis;
-        Vine({8, -4}, 34);
+        Vine({4, -4}, 34);
         Vine({20, 80}, 9);
         Vine({794, -4}, 25);
         Vine({axis - 104, -4}, 9);
-        Vine({axis - 80, 86}, 15);
+        Vine({axis - 91, 86}, 13);
         Vine({axis + 102, -4}, 6);
-        Vine({axis + 82, 86}, 26);
+        Vine({axis + 92, 86}, 24);
     }
 
     const TEasel& Easel_;
     const TStage& Stage_;
     TDice Dice_{7};
     TLighting Lighting_{
-        .Ambient{0.15F, 0.18F, 0.29F}, .Key{0.52F, 0.47F, 0.44F}, .Vignette = 0.5F, .Bloom = 0.36F};
+        .Ambient{0.11F, 0.16F, 0.3F}, .Key{0.56F, 0.52F, 0.5F}, .Vignette = 0.5F, .Bloom = 0.36F};
 };
 
 }  // namespace

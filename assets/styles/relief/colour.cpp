@@ -6,7 +6,7 @@ namespace assets {
 namespace {
 
 constexpr float kShoulder = 0.75F;
-constexpr float kSpill = 0.22F;
+constexpr float kSpill = 0.1F;
 
 int ShownChannel(float light) {
     if (light > kShoulder) {

@@ -3,6 +3,8 @@
 #include <QVector2D>
 #include <QVector3D>
 
+#include "assets/styles/relief/noise.h"
+
 namespace assets {
 namespace {
 
@@ -10,10 +12,10 @@ constexpr QVector3D kTowardsKey(-0.44F, -0.56F, 0.70F);
 constexpr QVector3D kTowardsViewer(0, 0, 1);
 
 // In units.
-constexpr float kShadowFall = 1.05F;  // height lost for each unit of a shadow's length
-constexpr float kPenumbra = 2.2F;
+constexpr float kShadowFall = 0.8F;  // height lost for each unit of a shadow's length
+constexpr float kPenumbra = 1.8F;
 constexpr float kHollowRadius = 7;
-constexpr float kHollowDepth = 3.5F;
+constexpr float kHollowDepth = 2.6F;
 constexpr std::array kBloomRadii{3.0F, 10.0F, 28.0F};
 
 // The height of the shadow over each texel. It sinks as it travels down and to the right, and
@@ -32,18 +34,21 @@ TGrid<float> ShadowHeights(const TGrid<float>& heights, float texelsPerUnit) {
 }
 
 // What a mirror shows: a bright sky up and to the left, a dark horizon, and a paler ground.
-float Surroundings(QVector3D normal) {
-    const float skywards = -0.55F * normal.x() - 0.83F * normal.y();
-    return 0.1F + 0.55F * SmoothStep(-0.22F, 0.04F, skywards) +
-           0.9F * SmoothStep(0.05F, 0.4F, skywards) * SmoothStep(0.95F, 0.6F, skywards) +
-           0.4F * SmoothStep(-0.45F, -0.8F, skywards);
+float Surroundings(QVector3D normal, QPointF place) {
+    // The viewer is not far off, so even a flat mirror shows different things along its length.
+    const auto along = static_cast<float>(place.x() * 0.8 + place.y());
+    const float skywards = -0.66F * normal.x() - 0.75F * normal.y() + Noise(along / 38, 3) * 0.11F;
+    const float sky = 0.5F * SmoothStep(-0.16F, 0, skywards);
+    const float sun = 1.5F * SmoothStep(0.02F, 0.34F, skywards) * SmoothStep(0.8F, 0.52F, skywards);
+    const float ground = 0.65F * SmoothStep(-0.42F, -0.72F, skywards);
+    return 0.03F + sky + sun + ground;
 }
 
 // The share of a light from `direction` that the texel sends to the viewer.
 TColour Response(const TTexel& texel, QVector3D normal, QVector3D direction) {
     const TSheen& sheen = texel.Sheen;
     const float facing = Saturate(QVector3D::dotProduct(normal, direction));
-    TColour response = texel.Colour * (facing * (1 - sheen.Mirror * 0.6F));
+    TColour response = texel.Colour * (facing * (1 - sheen.Mirror * 0.85F));
     if (sheen.Gloss > 0.05F) {
         const QVector3D halfway = (direction + kTowardsViewer).normalized();
         const float highlight =
@@ -70,10 +75,12 @@ public:
         const float open = 1 / (1 + std::max(Average_(x, y) - texel.Height, 0.0F) / kHollowDepth);
         const float sunlit = 1 - SmoothStep(0, kPenumbra, Shadow_(x, y) - texel.Height);
 
-        const float mirrored = texel.Sheen.Mirror * Surroundings(normal) * (0.45F + 0.55F * sunlit);
+        const float mirrored = texel.Sheen.Mirror *
+                               Surroundings(normal, QPointF(x, y) / TexelsPerUnit_) *
+                               (0.45F + 0.55F * sunlit);
         const float passed = texel.Sheen.Clarity * Saturate(normal.x() * 0.6F + normal.y() * 0.8F);
-        const TColour surrounding = Lighting_.Ambient * (1 - texel.Sheen.Mirror * 0.7F) +
-                                    Lighting_.Key * (mirrored * 0.75F + passed);
+        const TColour surrounding = Lighting_.Ambient * (1 - texel.Sheen.Mirror * 0.8F) +
+                                    Lighting_.Key * (mirrored + passed);
         return (texel.Colour * surrounding + Lamplight(x, y, normal)) * open +
                Response(texel, normal, kTowardsKey) * Lighting_.Key * sunlit;
     }
@@ -144,7 +151,9 @@ QImage Lit(const TRelief& relief, const TLighting& lighting) {
             std::hypot((x + 0.5) / image.width() - 0.5, (y + 0.5) / image.height() - 0.5);
         const float kept =
             1 - lighting.Vignette * SmoothStep(0.25F, 0.72F, static_cast<float>(offCentre));
-        image.setPixel(x, y, Shown(reflected(x, y) * kept + glow(x, y), cover(x, y)));
+        // Pictures are shown without partial transparency, over dark wells.
+        const float rim = cover(x, y) * cover(x, y);
+        image.setPixel(x, y, Shown((reflected(x, y) * kept + glow(x, y)) * rim, cover(x, y)));
     });
     return image;
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QLineF>
+
+#include "assets/styles/relief/grid.h"
 #include "assets/styles/relief/noise.h"
 
 namespace assets {
@@ -33,13 +36,30 @@ TGrain SlateGrain(float x, float y) {
 
 TGrain PatinaGrain(float x, float y) {
     const float wear = Clouds(x / 7, y / 7, 3);
-    return {Mix(Grey(1.05F), TColour{0.55F, 0.62F, 0.6F}, SmoothStep(0.1F, 0.8F, wear)),
-            wear * 0.16F};
+    return {Mix(Grey(1.05F), TColour{0.68F, 0.62F, 0.55F}, SmoothStep(0.1F, 0.8F, wear)),
+            wear * 0.07F};
 }
 
+// Crystals of different depth inside the stone, with bright seams where they meet.
 TGrain GemGrain(float x, float y) {
-    const float clouds = Clouds(x / 13 + y / 20, y / 9, 3);
-    return {Grey(1 + clouds * 0.42F + Vein(clouds - 0.1F, 0.07F) * 0.25F)};
+    constexpr float kCrystal = 9;
+    const QPointF point(x / kCrystal, y / kCrystal);
+    const QPoint home = point.toPoint();
+    double nearest = 9;
+    double next = 9;
+    float depth = 0;
+    ForEachPixel({3, 3}, [&](int dx, int dy) {
+        const QPoint cell = home + QPoint(dx - 1, dy - 1);
+        const QPointF seed = cell + QPointF(Speckle(cell.x(), cell.y()) - 0.5,
+                                            Speckle(cell.y(), cell.x() + 9) - 0.5);
+        const double distance = QLineF(point, seed).length();
+        next = std::clamp(distance, nearest, next);
+        if (distance < nearest) {
+            nearest = distance;
+            depth = Speckle(cell.x() + 40, cell.y());
+        }
+    });
+    return {Grey(0.66F + depth * 0.62F + Vein(static_cast<float>(next - nearest), 0.09F) * 0.22F)};
 }
 
 TGrain WoodGrain(float x, float y) {
@@ -65,7 +85,7 @@ TGrain CrustGrain(float x, float y) {
 
 TGrain BrushedGrain(float x, float y) {
     const float strokes = Noise(x / 46, y / 0.6F) * 0.6F + Noise(x / 130, y / 1.7F) * 0.4F;
-    return {Grey(1 + strokes * 0.22F + Noise((x + y * 0.35F) / 60, 0) * 0.3F), strokes * 0.015F};
+    return {Grey(1 + strokes * 0.3F + Noise((x + y * 0.35F) / 60, 0) * 0.3F), strokes * 0.015F};
 }
 
 TGrain StippleGrain(float x, float y) {

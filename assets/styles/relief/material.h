@@ -51,8 +51,10 @@ TGrain StippleGrain(float x, float y);
 constexpr TMaterial kMatte{"matte", {.Gloss = 0.03F}};
 constexpr TMaterial kSatin{"satin", {.Gloss = 0.18F, .Polish = 16}};
 constexpr TMaterial kGlaze{"glaze", {.Gloss = 0.8F, .Polish = 60}};
+constexpr TMaterial kEnamel{"enamel", {.Gloss = 0.45F, .Polish = 20, .Mirror = 0.4F}};
 constexpr TMaterial kJelly{"jelly", {.Gloss = 0.9F, .Polish = 40, .Clarity = 0.7F}};
-constexpr TMaterial kGem{"gem", {.Gloss = 0.7F, .Polish = 28, .Clarity = 0.35F}, GemGrain};
+constexpr TMaterial kGem{
+    "gem", {.Gloss = 0.55F, .Polish = 50, .Mirror = 0.38F, .Clarity = 0.3F}, GemGrain};
 constexpr TMaterial kStone{"stone", {.Gloss = 0.03F}, StoneGrain, 1.6F};
 constexpr TMaterial kSlate{"slate", {.Gloss = 0.02F}, SlateGrain};
 constexpr TMaterial kWood{"wood", {.Gloss = 0.07F}, WoodGrain, 0.5F};
@@ -61,9 +63,10 @@ constexpr TMaterial kCrust{"crust", {.Gloss = 0.1F}, CrustGrain, 0.4F};
 constexpr TMaterial kResin{"resin", {.Gloss = 0.09F, .Polish = 18}, StippleGrain};
 constexpr TMaterial kChrome{"chrome", {.Gloss = 0.9F, .Polish = 45, .Mirror = 1}};
 constexpr TMaterial kSteel{"steel", {.Gloss = 0.35F, .Polish = 20, .Mirror = 0.7F}, BrushedGrain};
-constexpr TMaterial kBronze{"bronze", {.Gloss = 0.6F, .Polish = 22, .Mirror = 0.7F}, PatinaGrain};
+constexpr TMaterial kBronze{"bronze", {.Gloss = 1.1F, .Polish = 24, .Mirror = 0.85F}, PatinaGrain};
 
-inline constexpr std::array kMaterials{kMatte, kSatin, kGlaze, kJelly, kGem,    kStone, kSlate,
-                                       kWood,  kCloth, kCrust, kResin, kChrome, kSteel, kBronze};
+inline constexpr std::array kMaterials{kMatte, kSatin, kGlaze,  kEnamel, kJelly,
+                                       kGem,   kStone, kSlate,  kWood,   kCloth,
+                                       kCrust, kResin, kChrome, kSteel,  kBronze};
 
 }  // namespace assets
