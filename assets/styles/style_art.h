@@ -65,8 +65,7 @@ struct TStyleArt {
 
     TLighting (*PaintBackground)(const TEasel& easel, const TStage& stage);
 
-    // Without joined pieces, a model has one cell, which serves for all.
-    bool JoinedPieces = false;
+    // In a style without joined cells, a model has one cell, which serves for all.
     void (*PaintPiece)(const TEasel& easel, const TPieceModel& piece);
 
     // `count` runs down from kBombFrames - 1 to 0.

@@ -1,7 +1,7 @@
 #include "assets/styles/style_pictures.h"
 
 #include "assets/drawing/effects.h"
-#include "assets/styles/effects.h"
+#include "assets/styles/cell_effects.h"
 #include "assets/styles/relief/shapes.h"
 
 namespace assets {
@@ -12,10 +12,11 @@ using core::TUnitColour;
 constexpr int kBackgroundSamples = 2;
 constexpr int kSpriteSamples = 4;
 
-constexpr TUnitColour kShapeColours[]{TUnitColour::Red,     TUnitColour::Cyan, TUnitColour::Yellow,
-                                      TUnitColour::Magenta, TUnitColour::Blue, TUnitColour::Green,
-                                      TUnitColour::Gray};
-static_assert(std::size(kShapeColours) == core::kStandardShapes.size());
+// By core::TStandardShape.
+constexpr std::array kShapeColours{TUnitColour::Red,     TUnitColour::Cyan, TUnitColour::Yellow,
+                                   TUnitColour::Magenta, TUnitColour::Blue, TUnitColour::Green,
+                                   TUnitColour::Gray};
+static_assert(kShapeColours.size() == core::kStandardShapes.size());
 
 using TPaint = std::function<void(const TEasel&)>;
 
@@ -33,15 +34,16 @@ public:
     TStylePictures Paint() {
         PaintBackground();
         for (size_t shape = 0; shape < core::kStandardShapes.size(); ++shape) {
-            PaintPiece(core::kStandardShapes.at(shape), kShapeColours[shape]);
+            PaintPiece(core::kStandardShapes.at(shape), kShapeColours.at(shape));
         }
         PaintPiece(core::kCrossShape, TUnitColour::Cross);
         PaintWeaponCells();
         PaintEffects();
         PaintTrackerFrame();
         PaintDeceases();
-        PaintMuzzle("LBullHead", Stage_.Sides[0]);
-        PaintMuzzle("RBullHead", Stage_.Sides[1]);
+        for (size_t side = 0; side < Stage_.Sides.size(); ++side) {
+            PaintMuzzle(std::string(core::kBullHeads.at(side)), Stage_.Sides.at(side));
+        }
         return std::move(Pictures_);
     }
 
@@ -67,7 +69,7 @@ private:
 
     void PaintPiece(const core::TPieceShape& shape, TUnitColour colour) {
         TPieceModel model{colour, Art_.Hue(colour)};
-        if (!Art_.JoinedPieces) {
+        if (!core::StyleFacts(Style_).JoinedCells) {
             model.Cells << QPointF();
             Pictures_.Cells[CellPictureName(Style_, shape, 0, 0)] = {
                 Cell([&](const TEasel& easel) { Art_.PaintPiece(easel, model); })};
@@ -206,14 +208,15 @@ TStylePictures PaintStyle(core::TStyleId style, core::TWindowSize size,
 
 std::string CellPictureName(core::TStyleId style, const core::TPieceShape& shape, size_t block,
                             int rotation) {
+    const core::TStyleFacts& facts = core::StyleFacts(style);
     const std::string_view blockName = shape.Blocks()[block].Name;
     std::string word(blockName.substr(0, blockName.size() - 1));
-    if (!StyleArt(style).JoinedPieces) {
+    if (!facts.JoinedCells) {
         return word;
     }
-    if (style == core::TStyleId::EatMe && shape.Name == core::kCrossShape.Name) {
-        constexpr std::string_view kLetters = "ADEFHIJM";
-        return "N" + std::to_string(rotation) + kLetters.at(block);
+    if (shape.Name == core::kCrossShape.Name) {
+        return std::string(facts.CrossImageWord) + std::to_string(rotation) +
+               facts.CrossImageLetters.at(block);
     }
     return word + std::to_string(rotation) + blockName.back();
 }

@@ -83,6 +83,7 @@ QImage StagedGame(core::TStyleId style, core::TWindowSize size, const TStylePict
     QImage window = pictures.Background;
     TBoardPainter(window, style, pictures, layout.LeftBoard).DrawPieces(kLeftPieces);
     {
+        // Its painter must have ended before the picture is copied.
         TBoardPainter right(window, style, pictures, layout.RightBoard);
         right.DrawGarbage();
         right.DrawPieces(kRightPieces);

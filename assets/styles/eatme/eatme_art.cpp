@@ -31,7 +31,6 @@ TStyleArt EatMeArt() {
         .UnitHues{0x4866D8, 0x58D4E4, 0xC8C0B8, 0x62B830, 0xD83AA8, 0xD0382A, 0xFAD040, 0xF67E1A,
                   0x6E4226, 0x9AA020, 0xFF5A1E, 0x6A7080, 0xFFF4F0, 0xC8F428},
         .PaintBackground = PaintPicnicTable,
-        .JoinedPieces = true,
         .PaintPiece = PaintFood,
         .PaintBomb = PaintTimer,
         .Effects{.Fire{0x6A4630, 0xC03A14, 0xF8781C, 0xFFC840, 0xFFF0B8, 0xFFFFFF}, .Spikes = 5},

@@ -72,7 +72,6 @@ TStyleArt MysticArt() {
             .UnitHues{0x2456F4, 0x18D4D8, 0xB4B8C8, 0x12B43C, 0xB42CE8, 0xEC142C, 0xFFC814,
                       0xFC7410, 0x857660, 0xFF7A9A, 0xFF5A14, 0x5A5A74, 0xF6EEFF, 0xA6F02A},
             .PaintBackground = PaintTempleWall,
-            .JoinedPieces = true,
             .PaintPiece = PaintSlab,
             .PaintBomb = PaintBomb,
             .Effects{.Fire{0x30201C, 0x8E2008, 0xEE5410, 0xFFA020, 0xFFE270, 0xFFFFF0}},

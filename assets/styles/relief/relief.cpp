@@ -1,6 +1,7 @@
 #include "assets/styles/relief/relief.h"
 
 #include <limits>
+#include <utility>
 
 #include "assets/drawing/effects.h"
 #include "assets/drawing/svg.h"

@@ -20,12 +20,6 @@ struct TTickerTiming {
     }
 };
 
-// The last letters of the names of a cross's blocks.
-constexpr std::string_view kCrossLetters = "BCEFHIKL";
-
-// The ornaments of the left and the right panel, in the styles whose layout has a place for them.
-inline constexpr std::array<std::string_view, 2> kBullHeads{"LBullHead", "RBullHead"};
-
 // How a style behaves. Its libraries and colours are its Facts, its placements its StyleLayout.
 struct TStyle {
     TStyleId Id;
@@ -34,12 +28,6 @@ struct TStyle {
     bool ShowsLivesOfNewTarget = true;
     bool BoldTickers = true;
     TTickerTiming GuardTiming{.LongestShortText = 40, .ShortExtra = 10, .LongExtra = -15};
-
-    // Each block of a piece has a picture of its own in each rotation. Those of a cross are named
-    // by the word, the rotation and a letter.
-    bool JoinedCells = false;
-    std::string_view CrossImageWord = "Cross";
-    std::string_view CrossImageLetters = kCrossLetters;
 
     std::string_view BackgroundSound{};  // empty for none
     bool BombHasFuse = false;            // otherwise it ticks
@@ -53,16 +41,12 @@ struct TStyle {
 inline constexpr std::array kStyleStorage{
     TStyle{.Id = TStyleId::Mystic,
            .ObservingCaption = "Watching:",
-           .JoinedCells = true,
            .BackgroundSound = "MysticBackSound",
            .BombHasFuse = true},
     TStyle{.Id = TStyleId::EatMe,
            .ShowsLivesOfNewTarget = false,
            .BoldTickers = false,
-           .GuardTiming{},
-           .JoinedCells = true,
-           .CrossImageWord = "N",
-           .CrossImageLetters = "ADEFHIJM"},
+           .GuardTiming{}},
     TStyle{.Id = TStyleId::Classic,
            .ObservingCaption = "Watching:",
            .BackgroundSound = "ClassicBackSound"},

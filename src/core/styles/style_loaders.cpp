@@ -79,7 +79,7 @@ TKindDefinition DefaultKind(const TStyle& style) {
     TKindDefinition kind{wiDefault};
     for (const TPieceColour& piece : kPieceColours) {
         const std::string word(piece.Word);
-        if (!style.JoinedCells) {
+        if (!style.Facts().JoinedCells) {
             AddPlainBlocks(kind, word, kPieceLetters, piece.Colour);
             continue;
         }
@@ -93,13 +93,13 @@ TKindDefinition DefaultKind(const TStyle& style) {
 TKindDefinition CrossKind(const TStyle& style) {
     const std::string word = "Cross";
     TKindDefinition kind{wiCross};
-    if (!style.JoinedCells) {
+    if (!style.Facts().JoinedCells) {
         AddPlainBlocks(kind, word, kCrossLetters, Cross);
         return kind;
     }
     for (size_t i = 0; i < kCrossLetters.size(); ++i) {
-        AddJoinedBlock(kind, word + kCrossLetters[i], word, style.CrossImageWord,
-                       style.CrossImageLetters[i], Cross);
+        AddJoinedBlock(kind, word + kCrossLetters[i], word, style.Facts().CrossImageWord,
+                       style.Facts().CrossImageLetters[i], Cross);
     }
     return kind;
 }

@@ -1,4 +1,4 @@
-#include "assets/styles/effects.h"
+#include "assets/styles/cell_effects.h"
 
 #include <numbers>
 
