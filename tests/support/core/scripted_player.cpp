@@ -1,5 +1,6 @@
 #include "tests/support/core/scripted_player.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -14,7 +15,7 @@ using core::kBoardRows;
 constexpr int kPatience = 16;
 
 // Up to this height the player saves rows up for a greater clearing.
-constexpr int kSafeHeight = 7;
+constexpr int kSafeHeight = 6;
 
 constexpr unsigned kFullRow = (1U << kBoardColumns) - 1;
 constexpr unsigned kLastColumn = 1U << (kBoardColumns - 1);
@@ -38,28 +39,42 @@ TRowBits BitsOf(const core::TArena& arena) {
     return rows;
 }
 
-// Higher is better: few holes, a smooth outline and a low stack.
-int Judge(const TRowBits& rows, bool saveUp) {
-    int holes = 0;
-    int edges = 0;
-    int volume = 0;
-    int cleared = 0;
-    int wellCells = 0;
+// How hard the stack is to build on: its holes, its shafts, and its changes between filled and
+// empty. The `ignored` columns count as wall.
+int Roughness(const TRowBits& rows, unsigned ignored) {
+    int roughness = 0;
+    unsigned above = ignored;
     unsigned covered = 0;
-    const unsigned outline = saveUp ? kFullRow >> 2 : kFullRow >> 1;
-    for (const unsigned row : rows) {
-        if (row == kFullRow) {
-            ++cleared;
+    std::array<int, kBoardColumns> shaftDepths{};
+    for (const unsigned cells : rows) {
+        if (cells == kFullRow) {
             continue;
         }
-        holes += std::popcount(covered & ~row);
+        const unsigned row = cells | ignored;
+        const unsigned walled = row << 1 | 1U | 1U << (kBoardColumns + 1);
+        const unsigned shafts = ~row & walled & walled >> 2;
+        for (size_t col = 0; col < shaftDepths.size(); ++col) {
+            shaftDepths[col] = (shafts >> col & 1U) != 0 ? shaftDepths[col] + 1 : 0;
+            roughness += 3 * shaftDepths[col];
+        }
+        roughness += 3 * (std::popcount(walled ^ walled >> 1) - 1);
+        roughness += 9 * std::popcount(row ^ above) + 8 * std::popcount(covered & ~row);
         covered |= row;
-        volume += std::popcount(covered);
-        edges += std::popcount((covered ^ (covered >> 1)) & outline);
-        wellCells += (row & kLastColumn) != 0 ? 1 : 0;
+        above = row;
     }
-    const int shape = -60 * holes - 10 * edges;
-    return saveUp ? shape - 25 * wellCells + 8 * cleared * (cleared - 1) : shape - 6 * volume;
+    return roughness + 9 * std::popcount(above ^ kFullRow);
+}
+
+// Higher is better.
+int Judge(const TRowBits& rows, int landingRow, bool saveUp) {
+    const auto cleared = static_cast<int>(std::ranges::count(rows, kFullRow));
+    if (!saveUp) {
+        return 4 * landingRow + 3 * cleared - Roughness(rows, 0);
+    }
+    const auto blocking = static_cast<int>(std::ranges::count_if(
+        rows, [](unsigned row) { return row != kFullRow && (row & kLastColumn) != 0; }));
+    return 4 * landingRow + 8 * cleared * (cleared - 3) - 20 * blocking -
+           Roughness(rows, kLastColumn);
 }
 
 core::TPieceDriver MakePlan(const core::TArena& arena, const core::TWizardPiece& piece) {
@@ -81,7 +96,7 @@ core::TPieceDriver MakePlan(const core::TArena& arena, const core::TWizardPiece&
             for (const platform::TPoint offset : type.Offsets(rotation)) {
                 SetBit(rows, cell + offset);
             }
-            if (const int value = Judge(rows, saveUp) + 6 * cell.Row; value > best) {
+            if (const int value = Judge(rows, cell.Row, saveUp); value > best) {
                 best = value;
                 plan = {.TargetCol = col, .TargetRotation = rotation};
             }
