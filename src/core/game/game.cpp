@@ -244,7 +244,7 @@ void TGame::SelectTarget(int remoteIndex) {
         return;
     }
     LocalPlayer()->SetTarget(&player);
-    Panel(TPanelSide::Right).SetWarFrame(&player.Frame());
+    Panels_.Show(TPanelSide::Right, &player.Frame());
     PostEvent(media::dmTargetShown, static_cast<int32_t>(TPanelSide::Right), player.Number());
 }
 
