@@ -35,7 +35,8 @@ enum class TNetKind : int32_t {
     TM_PlayerDestroyed = 1845,
     TM_SessionLost = 1846,
     TM_BecameHost = 1847,
-    TM_PlayerDataChanged = 1848,
+    TM_PlayerDataChanged,
+    TM_MessageLost,  // a sender was stopped, as it could not be kept in order
 };
 using enum TNetKind;
 

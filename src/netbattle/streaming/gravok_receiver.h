@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/frame/gravok_pipe.h"
+#include "media/containers/message_wheel.h"
+#include "netbattle/messages/net_message.h"
+#include "netbattle/messages/piped_frame.h"
+#include "platform/clock.h"
+
+namespace core {
+class TGravokRemotePlayer;
+}
+
+namespace netbattle {
+
+class TMirrors;
+
+enum class TReceiverState : uint8_t {
+    Replaying,
+
+    // These last for one tick.
+    TargetsMeOn,
+    TargetsMeOff,
+
+    // These are final.
+    Dead,
+    Left,
+    Quit,
+};
+
+// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's.
+// Feed runs on the transport's thread, and everything else on the main one.
+class TGravokReceiver final : public core::TGravokPipe {
+public:
+    static constexpr size_t kWheelSize = 65536;
+
+    explicit TGravokReceiver(TMirrors& mirrors) : Mirrors_(mirrors) {}
+    ~TGravokReceiver() override;
+
+    // The pipe of the player's board.
+    static TGravokReceiver& Of(core::TGravokRemotePlayer& player);
+
+    // From then on the mirrors know this receiver by the peer's id.
+    void AttachPlayer(TPlayerId peer, core::TGravokRemotePlayer& player);
+    TPlayerId Peer() const { return Peer_; }
+    core::TGravokRemotePlayer& Player() const { return *Player_; }
+
+    // Takes a TM_GameEvents message. A peer that overflows the wheel is taken to have left.
+    void Feed(const TNetMessage& message);
+
+    void Tick() override;
+
+    // Does nothing once the peer is gone.
+    void SetState(TReceiverState state);
+    bool IsGone() const { return State_ >= TReceiverState::Dead; }
+
+    void Died(platform::TTickCount tick);
+    platform::TTickCount DeathTick() const { return DeathTick_; }
+
+    // The peer's tick that was replayed last.
+    int32_t TickNumber() const { return TickNumber_; }
+
+private:
+    struct TRecordHead {
+        int32_t Tick;
+        size_t Size;
+    };
+
+    void ReplayOrDrop();
+    void Replay();
+    TRecordHead PeekRecord() const;
+    void ReplayRecord(size_t size);
+
+    TMirrors& Mirrors_;
+    TPlayerId Peer_ = kEveryPlayer;
+    core::TGravokRemotePlayer* Player_ = nullptr;
+    media::TMessageWheel Wheel_{kWheelSize};
+    std::atomic<TReceiverState> State_ = TReceiverState::Replaying;
+    int32_t TickNumber_ = 0;
+    platform::TTickCount DeathTick_ = 0;
+};
+
+// A death tick of 0 would mean alive.
+constexpr platform::TTickCount AsDeathTick(platform::TTickCount tick) {
+    return tick == 0 ? 1 : tick;
+}
+
+}  // namespace netbattle
