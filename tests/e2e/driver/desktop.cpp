@@ -15,11 +15,13 @@
 namespace tests {
 namespace {
 
-// Without a home, the window manager runs as the system configures it, not as the developer does.
-TCommand WindowManagerCommand(const std::string& display) {
-    return {
-        {"openbox", "--sm-disable"},
-        {{"DISPLAY", display}, {"XDG_CONFIG_HOME", "/dev/null"}, {"XDG_CACHE_HOME", "/dev/null"}}};
+// The window manager runs as the system configures it, not as the developer does.
+TCommand WindowManagerCommand(const std::string& display, const std::string& emptyFolder) {
+    return {.Words = {"openbox", "--sm-disable"},
+            .Environment = {{"DISPLAY", display},
+                            {"XDG_CONFIG_HOME", emptyFolder},
+                            {"XDG_CACHE_HOME", emptyFolder}},
+            .Quiet = true};
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ TDesktop::TDesktop(platform::TSize size)
     : Size_(size),
       Display_(StartServer()),
       Screen_(Display_),
-      WindowManager_(WindowManagerCommand(Display_)) {
+      WindowManager_(WindowManagerCommand(Display_, Scratch_.Path())) {
     Await("the window manager", [this] { return Screen_.HasWindowManager(); });
 }
 
@@ -44,7 +46,8 @@ std::string TDesktop::StartServer() {
         Server_.emplace(
             TCommand{.Words = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen",
                                "0", fmt::format("{}x{}x24", Size_.Width, Size_.Height)},
-                     .Output = serversEnd.Number()});
+                     .Output = serversEnd.Number(),
+                     .Quiet = true});
     }
     std::string display = ":";
     for (char digit = 0; read(answer.Number(), &digit, 1) == 1 && digit != '\n';) {
@@ -57,6 +60,11 @@ void TDesktop::Press(const std::vector<std::string>& keys) {
     std::vector<std::string> words{"key"};
     words.insert(words.end(), keys.begin(), keys.end());
     Operate(words);
+}
+
+void TDesktop::Type(std::string text) {
+    std::ranges::replace(text, '\n', '\r');
+    Operate({"type", "--", text});
 }
 
 void TDesktop::Click(platform::TPoint onScreen) {

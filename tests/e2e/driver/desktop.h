@@ -7,6 +7,7 @@
 
 #include "tests/e2e/driver/process.h"
 #include "tests/e2e/driver/screen.h"
+#include "tests/support/folders.h"
 
 namespace tests {
 
@@ -22,7 +23,7 @@ public:
     void Press(const std::vector<std::string>& keys);
     void Hold(const std::string& key) { Operate({"keydown", key}); }
     void Release(const std::string& key) { Operate({"keyup", key}); }
-    void Type(const std::string& text) { Operate({"type", "--", text}); }
+    void Type(std::string text);  // a line feed is the Enter key
     void Click(platform::TPoint onScreen);
     void Activate(const TWindow& window);
     void Minimise(const TWindow& window);
@@ -43,6 +44,7 @@ private:
     void Operate(std::vector<std::string> words);
 
     platform::TSize Size_;
+    TTemporaryFolder Scratch_;
     std::optional<TProcess> Server_;
     std::string Display_;
     TScreen Screen_;

@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/process.h"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,9 @@ TProcess::TProcess(const TCommand& command) : Name_(command.Words.at(0)) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (command.Output >= 0) {
             dup2(command.Output, STDOUT_FILENO);
+        }
+        if (command.Quiet) {
+            dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
         }
         execvpe(wordPointers[0], wordPointers.data(), environmentPointers.data());
         _exit(kNotStarted);

@@ -13,7 +13,8 @@ using TEnvironment = std::map<std::string, std::string>;
 struct TCommand {
     std::vector<std::string> Words;  // the program, looked for on the path, and its arguments
     TEnvironment Environment;
-    int Output = -1;  // a descriptor that takes the standard output
+    int Output = -1;     // a descriptor that takes the standard output
+    bool Quiet = false;  // drops the standard error
 };
 
 // A running program. It is ended with this object, or with the test should that crash.

@@ -1,0 +1,113 @@
+// The whole program, measured from outside. Each limit is 1.5 times what a bare Qt window with an
+// audio device and one moving block takes.
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "bench/frame/group.h"
+#include "tests/e2e/driver/boards.h"
+#include "tests/e2e/driver/player.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+using TClock = std::chrono::steady_clock;
+using TMilliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double kAllowance = 1.5;
+constexpr uint8_t kLeftKeyCode = 113;
+constexpr uint8_t kRightKeyCode = 114;
+
+std::filesystem::path ProcessFolder(const tests::TProcess& process) {
+    return "/proc/" + std::to_string(process.Id());
+}
+
+std::chrono::nanoseconds ProcessorTime(const tests::TProcess& process) {
+    int64_t total = 0;
+    for (const auto& thread :
+         std::filesystem::directory_iterator(ProcessFolder(process) / "task")) {
+        int64_t running = 0;
+        std::ifstream(thread.path() / "schedstat") >> running;
+        total += running;
+    }
+    return std::chrono::nanoseconds(total);
+}
+
+// A Training game that has just begun.
+struct TTraining {
+    TTraining() {
+        Player.StartGame();
+        Player.SignUp();
+        Player.ChooseMenu("gnt");
+        Player.AwaitPlayScreen();
+        std::this_thread::sleep_for(2s);
+        Board = BoardBounds(Player.AwaitPlayScreen(), core::TPanelSide::Left);
+    }
+
+    tests::TComputer Computer;
+    tests::TPlayer Player{Computer, "Anna"};
+    platform::TRect Board;
+};
+
+// The best of several starts.
+double MillisecondsToLoginForm(const TResults&) {
+    tests::TComputer computer;
+    TMilliseconds best = TMilliseconds::max();
+    for (int start = 0; start < 10; ++start) {
+        const auto started = TClock::now();
+        const auto program = computer.Start("Gravok Fracas");
+        computer.AwaitWindow("the login form", [&](const tests::TWindow& window) {
+            return window.Process == program->Id();
+        });
+        best = std::min<TMilliseconds>(best, TClock::now() - started);
+    }
+    return best.count();
+}
+
+// The median, as a falling piece now and then is drawn before the key's turn has come.
+double MillisecondsFromKeyToPixel(const TResults&) {
+    constexpr auto kLimit = 200ms;
+    const TTraining game;
+    std::vector<TMilliseconds> times;
+    for (int press = 0; press < 101; ++press) {
+        const uint8_t key = press % 2 == 0 ? kLeftKeyCode : kRightKeyCode;
+        times.emplace_back(
+            game.Computer.Screen().TimeKeyToDrawing(key, game.Board, kLimit).value_or(kLimit));
+        std::this_thread::sleep_for(37ms);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2].count();
+}
+
+double PercentOfACore(const TResults&) {
+    TTraining game;
+    const auto began = TClock::now();
+    const auto before = ProcessorTime(game.Player.Program());
+    std::this_thread::sleep_for(10s);
+    return 100 * TMilliseconds(ProcessorTime(game.Player.Program()) - before) /
+           (TClock::now() - began);
+}
+
+double ResidentMegabytes(const TResults&) {
+    TTraining game;
+    std::ifstream status(ProcessFolder(game.Player.Program()) / "status");
+    for (std::string word; status >> word && word != "VmRSS:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+}  // namespace
+
+void DefineGroup(TGroup& group) {
+    group.AddFigure({"start to login form", " ms", 125 * kAllowance, MillisecondsToLoginForm});
+    group.AddFigure({"key to changed pixel", " ms", 0.7 * kAllowance, MillisecondsFromKeyToPixel});
+    group.AddFigure({"processor in Training", " % of a core", 0.7 * kAllowance, PercentOfACore});
+    group.AddFigure({"resident in Training", " MB", 35 * kAllowance, ResidentMegabytes});
+}
+
+}  // namespace bench

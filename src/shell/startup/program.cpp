@@ -1,0 +1,73 @@
+#include "shell/startup/program.h"
+
+#include <utility>
+
+#include "assets/program/program_resources.h"
+#include "platform/desktop/images.h"
+#include "platform/files.h"
+#include "shell/login/last_user.h"
+#include "shell/login/login_forms.h"
+#include "shell/startup/main_window.h"
+
+namespace shell {
+namespace {
+
+constexpr int kNoStylesText = 49;
+
+// The icon comes first, as even the start-up's message boxes bear it.
+std::unique_ptr<platform::TResourceLibrary> OpenProgramResources() {
+    auto resources = platform::OpenResourceLibrary(assets::ProgramResources());
+    platform::Assert(resources != nullptr, "The program's resources are damaged", "Program");
+    QApplication::setWindowIcon(platform::LoadIcon(*resources, "ProgramIcon"));
+    return resources;
+}
+
+std::filesystem::path HelpFile(const std::filesystem::path& programFolder) {
+    return platform::FindFile(programFolder, R"(HELP\GRAVOK.HLP)")
+        .value_or(programFolder / "HELP" / "GRAVOK.HLP");
+}
+
+}  // namespace
+
+TProgram::TProgram(TProgramHost host)
+    : TProgramHost(std::move(host)),
+      Resources(OpenProgramResources()),
+      Help(HelpFile(ProgramFolder), Boxes) {}
+
+void TProgram::Run() {
+    if (!LogIn()) {
+        return;
+    }
+    WriteLastUser(Account, Core.CurrentConfig()->General.Player.Name);
+    RunMainWindow();
+    Profiles.SaveCurrentConfig();
+}
+
+void TProgram::Terminate() {
+    Terminated_ = true;
+    QApplication::exit();
+}
+
+void TProgram::ReportNoStyles() {
+    Boxes.Show(platform::TMessageKind::Error, Resources->LoadString(kNoStylesText));
+    Terminate();
+}
+
+bool TProgram::LogIn() {
+    TLoginForms forms(Core.CurrentStyle().MainLibrary(), Boxes, ReadLastUser(Account));
+    return Login(Profiles, forms, Boxes, std::exchange(PresetCredentials, std::nullopt));
+}
+
+void TProgram::RunMainWindow() {
+    try {
+        TMainWindow window(*this);
+        if (!Terminated_) {
+            window.Show();
+            QApplication::exec();
+        }
+    } catch (const EInitializationError&) {
+        ReportNoStyles();
+    }
+}
+
+}  // namespace shell

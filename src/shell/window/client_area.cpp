@@ -1,0 +1,38 @@
+#include "shell/window/client_area.h"
+
+#include <utility>
+
+#include <QPainter>
+
+namespace shell {
+
+TClientArea::TClientArea(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TClientArea::SetBackground(QImage background) {
+    Background_ = std::move(background);
+    update();
+}
+
+void TClientArea::ShowTopLine(bool shown) {
+    TopLine_ = shown;
+    update();
+}
+
+void TClientArea::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    int top = 0;
+    if (TopLine_) {
+        painter.fillRect(0, top++, width(), 1, palette().light());
+        painter.fillRect(0, top++, width(), 1, palette().dark());
+    }
+    // A window system may make the window larger than it asked to be.
+    for (const QRect& bare :
+         QRegion(0, top, width(), height()) - Background_.rect().translated(0, top)) {
+        painter.fillRect(bare, Qt::black);
+    }
+    painter.drawImage(0, top, Background_);
+}
+
+}  // namespace shell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace shell {
+
+// The part of the main window below the menu: the style's background, which the boards and labels
+// lie on.
+class TClientArea : public QWidget {
+public:
+    explicit TClientArea(QWidget* parent);
+
+    void SetBackground(QImage background);
+
+    // The raised line under the menu, which moves the background down by its own height.
+    void ShowTopLine(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Background_;
+    bool TopLine_ = true;
+};
+
+}  // namespace shell

@@ -1,0 +1,115 @@
+#include "shell/window/game_form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/game/core.h"
+#include "platform/desktop/images.h"
+#include "platform/desktop/key_table.h"
+
+namespace shell {
+namespace {
+
+// For the hidden window to give its colours back, in milliseconds.
+constexpr int kPaletteReleaseTime = 100;
+
+QRect WindowBounds(const core::TDisplayMetrics& metrics) {
+    const QRect onScreen(metrics.WindowOrigin.X, metrics.WindowOrigin.Y, metrics.Window.Width,
+                         metrics.Window.Height);
+    return onScreen.translated(QGuiApplication::primaryScreen()->geometry().topLeft());
+}
+
+}  // namespace
+
+TGameForm::TGameForm(core::TCore& core)
+    : Core_(core), Placement_(*this, WindowBounds(core.CurrentStyle().Metrics())) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins({});
+    layout->setMenuBar(&Menu_);
+    layout->addWidget(&Client_);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+}
+
+void TGameForm::Repaint() {
+    Client_.SetBackground(platform::ToImage(Core_.Game().Background().Pixels()));
+    PaintBoxes_.InvalidateAll();
+    Core_.Game().UpdateLabels();
+    ShowGameState();
+}
+
+void TGameForm::ShowGameState() {
+    const bool paused = PlayScreen_ && Core_.Game().State() == core::gsPaused;
+    // To a window's title, "[*]" would be a placeholder.
+    const QString name =
+        QString::fromStdString(Core_.CurrentConfig()->General.Player.Name).replace("[*]", "[*][*]");
+    setWindowTitle("Gravok Fracas - " + name + (paused ? " [Paused]" : ""));
+    if (!paused) {
+        PauseBox_.hide();
+    }
+}
+
+void TGameForm::RestoreIfMinimised() {
+    if (isMinimized()) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+void TGameForm::RunColourfulDialog(const std::function<void()>& dialog) {
+    const auto showAgain = qScopeGuard([this] { show(); });
+    const core::TCoreServices& services = Core_.Services();
+    if (services.Display.IsPaletteScreen()) {
+        hide();
+        services.MainThread.ProcessMessagesUntil([] { return false; }, kPaletteReleaseTime);
+    }
+    dialog();
+}
+
+void TGameForm::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) {
+        PressedHere_.insert(platform::ToVirtualKey(*event));
+    }
+}
+
+void TGameForm::keyReleaseEvent(QKeyEvent* event) {
+    const platform::TVirtualKey key = platform::ToVirtualKey(*event);
+    if (!event->isAutoRepeat() && PressedHere_.erase(key) > 0 && Handlers_.GameKey) {
+        Handlers_.GameKey(key);
+    }
+}
+
+void TGameForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const bool left = (event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+                      (event->type() == QEvent::WindowStateChange && isMinimized());
+    if (left && Handlers_.Deactivate) {
+        PressedHere_.clear();
+        Handlers_.Deactivate();
+    }
+}
+
+void TGameForm::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!Handlers_.CloseQuery || Handlers_.CloseQuery());
+}
+
+void TGameForm::SetPlayScreen(bool playScreen) {
+    if (playScreen == PlayScreen_) {
+        return;
+    }
+    PlayScreen_ = playScreen;
+    Menu_.setVisible(!playScreen);
+    Client_.ShowTopLine(!playScreen);
+    Placement_.SetFramed(!playScreen);
+    layout()->activate();
+    setFocus();
+    Core_.Game().PlacePanels();
+    Repaint();
+}
+
+}  // namespace shell

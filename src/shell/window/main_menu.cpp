@@ -1,0 +1,240 @@
+#include "shell/window/main_menu.h"
+
+#include <array>
+
+#include <QActionGroup>
+#include <QKeyEvent>
+
+#include "platform/desktop/application.h"
+
+namespace shell {
+namespace {
+
+using core::TGeneralConfigInfo;
+using core::TSkill;
+using core::TStyleId;
+
+// Help contexts.
+constexpr int kInherited = 0;
+constexpr int kContents = 1;
+constexpr int kPlaying = 3;
+constexpr int kStyles = 38;
+constexpr int kShop = 44;
+constexpr int kSkill = 45;
+constexpr int kConfiguring = 46;
+constexpr int kHighScores = 47;
+constexpr int kOptions = 84;
+constexpr int kConfiguringWeapons = 115;
+constexpr int kSettingsNotSaved = 119;
+constexpr int kChangingFolder = 122;
+constexpr int kForgottenPassword = 123;
+
+template <typename TValue>
+struct TChoice {
+    const char* Caption;
+    TValue Value;
+};
+
+constexpr std::array<TChoice<core::TGameMode>, 4> kModeChoices{{
+    {"&Training Game", core::gmTraining},
+    {"Self &Attack Game", core::gmSelfAttack},
+    {"&Hand to Hand Game", core::gmHandToHand},
+    {"&Network Battle", core::gmNetworkBattle},
+}};
+
+constexpr std::array<TChoice<TStyleId>, 3> kStyleChoices{{
+    {"&Classic", TStyleId::Classic},
+    {"&Digital", TStyleId::Digital},
+    {"&Mystic", TStyleId::Mystic},
+}};
+
+constexpr std::array<TChoice<TSkill>, 4> kSkillChoices{{
+    {"&Rookie", TSkill::Rookie},
+    {"&Normal", TSkill::Normal},
+    {"&Expert", TSkill::Expert},
+    {"&Pro", TSkill::Pro},
+}};
+
+bool NeedsSound(TOption option) {
+    return option == &TGeneralConfigInfo::Music || option == &TGeneralConfigInfo::SoundFX;
+}
+
+void SetHelpContext(QAction& item, const QWidget& holder, int helpContext) {
+    const auto* menu = qobject_cast<const QMenu*>(&holder);
+    item.setData(helpContext == kInherited && menu != nullptr ? menu->menuAction()->data()
+                                                              : QVariant(helpContext));
+}
+
+void SetShortcut(QAction& item, const QKeySequence& keys) {
+    item.setShortcut(keys);
+    item.setAutoRepeat(false);
+}
+
+QAction* MakeRadioItem(QAction& item, QActionGroup& group) {
+    item.setCheckable(true);
+    return group.addAction(&item);
+}
+
+}  // namespace
+
+TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
+    // A menu bar that the desktop shows elsewhere would keep its shortcuts on the play screen.
+    setNativeMenuBar(false);
+    AddGameMenu();
+    AddStyleMenu();
+    AddSkillMenu();
+    AddOptionsMenu();
+    AddShopMenu();
+    AddHelpMenu();
+    SetNewXMode(core::gmEmpty);
+}
+
+void TMainMenu::SetNewXMode(core::TGameMode mode) {
+    NewXMode_ = mode;
+    NewXItem_->setVisible(mode != core::gmEmpty);
+    NewXItem_->setText(mode == core::gmNetworkBattle
+                           ? QString("New Network Battle")
+                           : QString("New %1 Game").arg(QString::fromUtf8(ModeName(mode))));
+}
+
+void TMainMenu::EnableStyle(TStyleId style, bool enabled) {
+    if (const auto item = StyleItems_.find(style); item != StyleItems_.end()) {
+        item->second->setEnabled(enabled);
+    }
+}
+
+void TMainMenu::CheckStyle(TStyleId style) {
+    for (const auto& [itemStyle, item] : StyleItems_) {
+        item->setChecked(itemStyle == style);
+    }
+}
+
+void TMainMenu::ShowSettings(const TGeneralConfigInfo& settings, bool soundAvailable) {
+    SkillItems_.at(settings.Skill)->setChecked(true);
+    for (const auto& [option, item] : OptionItems_) {
+        const bool enabled = soundAvailable || !NeedsSound(option);
+        item->setEnabled(enabled);
+        item->setChecked(enabled && settings.*option);
+    }
+}
+
+bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+        return QMenuBar::eventFilter(watched, event);
+    }
+    const QAction* item =
+        menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
+    const int context = item->data().toInt();
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    Handlers_.Help(context);
+    return true;
+}
+
+void TMainMenu::AddGameMenu() {
+    QMenu& menu = AddMenu(*this, "&Game", kContents);
+    QMenu& modes = AddMenu(menu, "&New", kPlaying);
+    for (const auto& [caption, mode] : kModeChoices) {
+        AddItem(modes, caption, kInherited, &TMenuHandlers::ChooseMode, mode);
+    }
+    NewXItem_ = &AddItem(menu, "New X Game", kInherited, &TMenuHandlers::NewXGame);
+    SetShortcut(*NewXItem_, Qt::Key_F2);
+    SetShortcut(AddItem(menu, "&Pause Game", kPlaying, &TMenuHandlers::PauseGame), Qt::Key_F3);
+
+    // It only names the key: no game runs while the menu shows.
+    SetHelpContext(*menu.addAction("&Abort Game\tEsc"), menu, kPlaying);
+    menu.addSeparator();
+    AddItem(menu, "&High Scores...", kHighScores, &TMenuHandlers::HighScores);
+    menu.addSeparator();
+    SetShortcut(AddItem(menu, "E&xit", kInherited, &TMenuHandlers::Exit), Qt::ALT | Qt::Key_F4);
+}
+
+void TMainMenu::AddStyleMenu() {
+    QMenu& menu = AddMenu(*this, "&Style", kStyles);
+    auto* group = new QActionGroup(this);
+    for (const auto& [caption, style] : kStyleChoices) {
+        StyleItems_[style] = MakeRadioItem(
+            AddItem(menu, caption, kInherited, &TMenuHandlers::ChangeStyle, style), *group);
+    }
+}
+
+void TMainMenu::AddSkillMenu() {
+    QMenu& menu = AddMenu(*this, "S&kill", kSkill);
+    auto* group = new QActionGroup(this);
+    for (const auto& [caption, skill] : kSkillChoices) {
+        SkillItems_[skill] = MakeRadioItem(
+            AddItem(menu, caption, kInherited, &TMenuHandlers::ChangeSkill, skill), *group);
+    }
+    menu.addSeparator();
+    AddOption(menu, "Enable Defenses", &TGeneralConfigInfo::EnableDefenses);
+}
+
+void TMainMenu::AddOptionsMenu() {
+    QMenu& menu = AddMenu(*this, "&Options", kOptions);
+    AddOption(menu, "M&usic", &TGeneralConfigInfo::Music, kConfiguring);
+    AddOption(menu, "&Sound FX", &TGeneralConfigInfo::SoundFX, kConfiguring);
+    menu.addSeparator();
+    AddOption(menu, "Track &High Scores", &TGeneralConfigInfo::TrackHighScores);
+    menu.addSeparator();
+    AddItem(menu, "&Configure...", kInherited, &TMenuHandlers::Configure);
+}
+
+void TMainMenu::AddShopMenu() {
+    QMenu& menu = AddMenu(*this, "Sho&p", kShop);
+    AddItem(menu, "&Weapons...", kInherited, &TMenuHandlers::Shop, TShopPage::Weapons);
+    AddItem(menu, "&Defenses...", kInherited, &TMenuHandlers::Shop, TShopPage::Defenses);
+}
+
+void TMainMenu::AddHelpMenu() {
+    QMenu& menu = AddMenu(*this, "&Help!", kContents);
+    AddItem(menu, "Help &Topics", kInherited, &TMenuHandlers::HelpTopics);
+
+    QMenu& howTo = AddMenu(menu, "&How To ");
+    AddTopic(howTo, "&Play", kPlaying);
+    AddTopic(howTo, "Configure the &Game", kConfiguring);
+    AddTopic(howTo, "&Configure a Weapon or Defense", kConfiguringWeapons);
+    AddTopic(howTo, "Change the configuration &folder", kChangingFolder);
+
+    QMenu& troubles = AddMenu(menu, "&Troubleshooting");
+    AddTopic(troubles, "My &configuration settings are not saved", kSettingsNotSaved);
+    AddTopic(troubles, "I have forgotten my &password", kForgottenPassword);
+
+    menu.addSeparator();
+    AddItem(menu, "&About Gravok Fracas...", kInherited, &TMenuHandlers::About);
+}
+
+QMenu& TMainMenu::AddMenu(QWidget& holder, const char* caption, int helpContext) {
+    auto* menu = new QMenu(caption, &holder);
+    holder.addAction(menu->menuAction());
+    SetHelpContext(*menu->menuAction(), holder, helpContext);
+    menu->installEventFilter(this);
+    return *menu;
+}
+
+void TMainMenu::AddOption(QMenu& menu, const char* caption, TOption option, int helpContext) {
+    QAction* item = menu.addAction(caption);
+    SetHelpContext(*item, menu, helpContext);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this,
+            platform::Guarded([=, this] { Handlers_.SwitchOption(option, item->isChecked()); }));
+    OptionItems_.emplace_back(option, item);
+}
+
+void TMainMenu::AddTopic(QMenu& menu, const char* caption, int topic) {
+    AddItem(menu, caption, topic, &TMenuHandlers::Help, topic);
+}
+
+template <typename THandler, typename... TArguments>
+QAction& TMainMenu::AddItem(QMenu& menu, const char* caption, int helpContext, THandler handler,
+                            TArguments... arguments) {
+    QAction* item = menu.addAction(caption);
+    SetHelpContext(*item, menu, helpContext);
+    connect(item, &QAction::triggered, this,
+            platform::Guarded([=, this] { (Handlers_.*handler)(arguments...); }));
+    return *item;
+}
+
+}  // namespace shell

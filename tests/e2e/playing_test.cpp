@@ -1,0 +1,206 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "core/styles/display_metrics.h"
+#include "platform/desktop/images.h"
+#include "platform/files.h"
+#include "platform/resources/packed_library.h"
+#include "shell/profiles/profile_file.h"
+#include "tests/e2e/driver/boards.h"
+#include "tests/e2e/driver/player.h"
+#include "tests/e2e/driver/waiting.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using core::TPanelSide;
+using core::TStyleId;
+using platform::TRect;
+
+class PlayingTest : public testing::Test {
+protected:
+    explicit PlayingTest(platform::TSize screen = {1024, 768})
+        : Computer(screen), Metrics(screen) {}
+
+    core::TGeneralConfigInfo SavedSettings() const {
+        return shell::DecodeProfile(platform::LoadFile(Computer.Installation() / "Users/Anna.con"),
+                                    "secret")
+            ->General;
+    }
+
+    // Whether that part of the screen is the style's background, pixel for pixel.
+    bool ShowsBackground(TStyleId style, const TRect& area) const {
+        const auto library = platform::TPackedResourceFolder(Computer.Installation())
+                                 .Open(StyleFacts(style).StyleModuleName);
+        const std::string name =
+            std::string(StyleFacts(style).Name).append(Metrics.ResolutionSuffix) + "Back";
+        const QImage background =
+            platform::DecodeImage(library->Load(platform::TResourceKind::Bitmap, name));
+        const TPicture shown = Computer.Screen().Capture(area);
+        const platform::TPoint origin = area.TopLeft() - Metrics.WindowOrigin;
+        for (int y = 0; y < area.Height(); ++y) {
+            for (int x = 0; x < area.Width(); ++x) {
+                if (QColor(shown.At({x, y})) != background.pixelColor(origin.X + x, origin.Y + y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    TWindow AwaitBareBoards(TStyleId style) const {
+        const TRect bounds = MakeBounds(Metrics.WindowOrigin, Metrics.Window);
+        Await("the play screen's place", [&] { return Anna.AwaitPlayScreen().Bounds == bounds; });
+        const TWindow window = Anna.AwaitPlayScreen();
+        Await("the background", [&] {
+            return ShowsBackground(style,
+                                   {bounds.Left, bounds.Top, bounds.Right, bounds.Top + 4}) &&
+                   ShowsBackground(style, LeftCorner(window, TPanelSide::Left, style)) &&
+                   ShowsBackground(style, LeftCorner(window, TPanelSide::Right, style));
+        });
+        return window;
+    }
+
+    // The lowest cells along the left wall, which no piece reaches by itself.
+    TRect LeftCorner(const TWindow& window, TPanelSide side, TStyleId style) const {
+        const TRect board = BoardBounds(window, side, style);
+        return {board.Left, board.Bottom - 4 * Metrics.CellSize, board.Left + Metrics.CellSize,
+                board.Bottom};
+    }
+
+    void DropAtTheLeftWall(const std::string& left, const std::string& drop, const TRect& corner,
+                           TStyleId style) {
+        Computer.Press({left, left, left, left, left, left, drop});
+        Await("a piece in the corner", [&] { return !ShowsBackground(style, corner); });
+    }
+
+    TComputer Computer;
+    core::TDisplayMetrics Metrics;
+    TPlayer Anna{Computer, "Anna"};
+};
+
+class EveryScreenTest : public PlayingTest, public testing::WithParamInterface<platform::TSize> {
+protected:
+    EveryScreenTest() : PlayingTest(GetParam()) {}
+
+    void PlayTraining() {
+        Computer.Press({"F2"});
+        Computer.AwaitActive("New Game");
+        Computer.Press({"space", "Return"});
+        const TWindow window = AwaitBareBoards(TStyleId::Mystic);
+
+        Computer.Press({"F3"});
+        Anna.AwaitPause();
+        Computer.Press({"F3"});
+        Anna.AwaitPlayScreen();
+        DropAtTheLeftWall("Left", "Down", LeftCorner(window, TPanelSide::Left, TStyleId::Mystic),
+                          TStyleId::Mystic);
+        Computer.Press({"Escape"});
+    }
+
+    void PlayHandToHand(TStyleId style) {
+        const TWindow window = AwaitBareBoards(style);
+        const TRect right = LeftCorner(window, TPanelSide::Right, style);
+        DropAtTheLeftWall("j", "space", LeftCorner(window, TPanelSide::Left, style), style);
+        EXPECT_TRUE(ShowsBackground(style, right));
+        DropAtTheLeftWall("Left", "Down", right, style);
+
+        Computer.Press({"F3"});
+        Anna.AwaitPause();
+        Computer.Press({"Escape"});
+    }
+};
+
+TEST_P(EveryScreenTest, ANewPlayerPlaysQuitsAndComesBackToTheSameSettings) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("oh");  // no high scores
+    PlayTraining();
+    Anna.ChooseMenu("sc");
+    Anna.ChooseMenu("kr");
+    Anna.ChooseMenu("gnh");
+    PlayHandToHand(TStyleId::Classic);
+    ASSERT_EQ(Anna.Quit(), 0);
+
+    const core::TGeneralConfigInfo settings{
+        .StyleName = "Classic",
+        .DefaultMode = core::gmHandToHand,
+        .Skill = core::TSkill::Rookie,
+        .TrackHighScores = false,
+        .Player = {.Name = "Anna", .Password = "secret", .Money = 165}};
+    EXPECT_EQ(SavedSettings(), settings);
+
+    // Her name is offered, so a password is all that she types.
+    Anna.StartGame();
+    Computer.AwaitActive("Gravok Fracas - Login");
+    Computer.Type("sesame\n");
+    Anna.Dismiss("Error");
+    Computer.AwaitActive("Gravok Fracas - Login");
+    Computer.Type("secret\n");
+    Anna.AwaitMenus();
+    Computer.Press({"F2"});
+    PlayHandToHand(TStyleId::Classic);
+    ASSERT_EQ(Anna.Quit(), 0);
+    EXPECT_EQ(SavedSettings(), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest,
+                         testing::Values(platform::TSize{1024, 768}, platform::TSize{640, 480}),
+                         [](const auto& test) { return std::to_string(test.param.Width); });
+
+TEST_F(PlayingTest, LeavingTheWindowPausesUntilThePlayerResumes) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnt");
+    const TWindow window = Anna.AwaitPlayScreen();
+    Computer.Minimise(window);
+    Computer.AwaitWindow("the minimised pause", [&](const TWindow& each) {
+        return each.Minimised && each.Title == Anna.Caption() + " [Paused]";
+    });
+    Computer.Activate(window);
+    Anna.AwaitPause();
+    Computer.Press({"F3"});
+    AwaitBareBoards(TStyleId::Mystic);
+}
+
+TEST_F(PlayingTest, ATerminationSignalSavesTheProfileEvenUnderADialog) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("kp");
+    Anna.ChooseMenu("ha");
+    Computer.AwaitActive("About");
+    Anna.Program().Signal(SIGTERM);
+    ASSERT_EQ(Anna.Program().AwaitExit(), 0);
+    EXPECT_EQ(SavedSettings().Skill, core::TSkill::Pro);
+}
+
+TEST_F(PlayingTest, CancellingTheLoginLeavesNoProfile) {
+    Anna.StartGame();
+    Anna.LogIn();
+    Computer.AwaitActive("Gravok Fracas - New Player");
+    Computer.Press({"Escape"});
+    Computer.AwaitActive("Gravok Fracas - Login");
+    Computer.Press({"Escape"});
+    ASSERT_EQ(Anna.Program().AwaitExit(), 0);
+    EXPECT_TRUE(fs::is_empty(Computer.Installation() / "Users"));
+}
+
+TEST_F(PlayingTest, MissingLibrariesAreReportedAndEndTheProgram) {
+    for (const core::TStyleFacts& style : core::kStyleFacts) {
+        fs::remove(Computer.Installation() / style.StyleModuleName);
+    }
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.Dismiss("Error");
+    EXPECT_EQ(Anna.Program().AwaitExit(), 0);
+
+    fs::remove(Computer.Installation() / "MGravok.Dll");
+    Anna.StartGame();
+    Anna.Dismiss("Error");
+    EXPECT_EQ(Anna.Program().AwaitExit(), 2);
+}
+
+}  // namespace
+}  // namespace tests
