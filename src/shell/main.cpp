@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "netbattle/connection/lobby_start.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/desktop_account.h"
 #include "platform/desktop/desktop_display.h"
@@ -9,6 +12,7 @@
 #include "shell/startup/program.h"
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     platform::TTerminationSignals terminationSignals;
     platform::TApplication application(argc, argv);
     QApplication::setApplicationName("Gravok Fracas");
@@ -18,7 +22,8 @@ int main(int argc, char** argv) {
     const platform::TDesktopDisplay display;
     platform::TDesktopAccount account;
     try {
-        shell::TProgram program({application, boxes, display, account, platform::ProgramFolder()});
+        shell::TProgram program({application, boxes, display, account, platform::ProgramFolder(),
+                                 netbattle::IsLobbyLaunched(arguments)});
         QObject whileRunning;
         terminationSignals.Watch(whileRunning, [&] { program.Terminate(); });
         program.Run();

@@ -16,6 +16,7 @@ TMainWindow::TMainWindow(TProgram& program)
       Form_(program.Core),
       Games_(program.Core, Form_),
       Settings_(program.Core, Form_, Games_, program.Profiles, program.ConfigFolder),
+      Network_(program, Form_, Games_),
       ErrorHandler_(*program.Resources, program.Boxes, ErrorActions()) {
     Settings_.CheckStyles();
     CreateGame();
@@ -36,6 +37,11 @@ void TMainWindow::Show() {
     Form_.show();
     Program_.Sounds.InitEngine(Program_.ProgramFolder);
     Settings_.UpdateMenu();
+    if (Program_.LobbyLaunched) {
+        QMetaObject::invokeMethod(&Form_,
+                                  platform::Guarded([this] { Games_.Play(core::gmNetworkBattle); }),
+                                  Qt::QueuedConnection);
+    }
 }
 
 void TMainWindow::CreateGame() {
@@ -49,7 +55,7 @@ void TMainWindow::CreateGame() {
                               .ScoreFiles = Scores_,
                               .ReportDialog = Network_,
                               .Profile = Program_.Profiles,
-                              .Network = Network_});
+                              .Network = Network_.Game()});
     Settings_.ApplyMenuSettings();
     Form_.Repaint();
     undo.dismiss();

@@ -6,6 +6,7 @@
 #include "shell/commands/game_commands.h"
 #include "shell/commands/settings_commands.h"
 #include "shell/startup/error_handler.h"
+#include "shell/startup/network_battle.h"
 #include "shell/startup/unconnected.h"
 #include "shell/window/game_form.h"
 
@@ -44,7 +45,7 @@ private:
     TGameForm Form_;
     TGameCommands Games_;
     TSettingsCommands Settings_;
-    TNoNetwork Network_;
+    TNetworkBattle Network_;
     TNoScores Scores_;
     TGlobalErrorHandler ErrorHandler_;
     platform::TApplication::TExceptionHook FormerHook_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/program/program_resources.h"
+#include "netbattle/dialogs/connecting_to_lobby_dlg.h"
 #include "platform/desktop/images.h"
 #include "platform/files.h"
 #include "shell/login/last_user.h"
@@ -22,6 +23,14 @@ std::unique_ptr<platform::TResourceLibrary> OpenProgramResources() {
     return resources;
 }
 
+std::unique_ptr<QWidget> ShowConnectingWindow(const platform::TResourceLibrary& resources,
+                                              platform::TMainThread& mainThread) {
+    auto window = std::make_unique<netbattle::TConnectingToLobbyDlg>(resources);
+    window->show();
+    mainThread.ProcessMessages();
+    return window;
+}
+
 std::filesystem::path HelpFile(const std::filesystem::path& programFolder) {
     return platform::FindFile(programFolder, R"(HELP\GRAVOK.HLP)")
         .value_or(programFolder / "HELP" / "GRAVOK.HLP");
@@ -32,6 +41,7 @@ std::filesystem::path HelpFile(const std::filesystem::path& programFolder) {
 TProgram::TProgram(TProgramHost host)
     : TProgramHost(std::move(host)),
       Resources(OpenProgramResources()),
+      ConnectingToLobby(LobbyLaunched ? ShowConnectingWindow(*Resources, Application) : nullptr),
       Help(HelpFile(ProgramFolder), Boxes) {}
 
 void TProgram::Run() {

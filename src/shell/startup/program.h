@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include <QWidget>
+
 #include "core/game/core.h"
 #include "media/dispatch/dispatcher.h"
 #include "media/helpers/random_generator.h"
@@ -28,6 +30,7 @@ struct TProgramHost {
     const platform::TDisplay& Display;
     platform::TUserAccount& Account;
     std::filesystem::path ProgramFolder;
+    bool LobbyLaunched = false;
 };
 
 // The start-up object: the program's single objects that exist before a player does, built in the
@@ -47,6 +50,9 @@ struct TProgram : TProgramHost {
 
     const platform::TSettings Settings = platform::LoadSettings(ProgramFolder);
     const std::unique_ptr<platform::TResourceLibrary> Resources;  // the program's own
+
+    // Only after a lobby start, and until the network battle takes it over.
+    std::unique_ptr<QWidget> ConnectingToLobby;
 
     // Tried before the login form is shown.
     std::optional<TCredentials> PresetCredentials;
