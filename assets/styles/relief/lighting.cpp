@@ -71,6 +71,9 @@ public:
 
     TColour Reflected(int x, int y) const {
         const TTexel& texel = Texels_(x, y);
+        if (texel.Cover <= 0) {
+            return {};
+        }
         const QVector3D normal = Normal(x, y);
         const float open = 1 / (1 + std::max(Average_(x, y) - texel.Height, 0.0F) / kHollowDepth);
         const float sunlit = 1 - SmoothStep(0, kPenumbra, Shadow_(x, y) - texel.Height);
