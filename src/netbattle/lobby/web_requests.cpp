@@ -1,40 +1,10 @@
 #include "netbattle/lobby/web_requests.h"
 
-#include <memory>
 #include <utility>
 
-#include <curl/curl.h>
+#include "platform/web/internet_session.h"
 
 namespace netbattle {
-namespace {
-
-constexpr long kTimeoutMilliseconds = 4000;
-
-// Taking less than was offered ends the transfer.
-size_t RefuseBody(char* /*data*/, size_t /*size*/, size_t /*count*/, void* /*context*/) {
-    return 0;
-}
-
-void Request(const std::string& url) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(curl_easy_init(),
-                                                                      curl_easy_cleanup);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(nullptr, "Cache-Control: no-cache"), curl_slist_free_all);
-    if (!session) {
-        return;
-    }
-    curl_easy_setopt(session.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(session.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(session.get(), CURLOPT_PROXY, "");
-    curl_easy_setopt(session.get(), CURLOPT_USERAGENT, "Gravok Fracas");
-    curl_easy_setopt(session.get(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(session.get(), CURLOPT_TIMEOUT_MS, kTimeoutMilliseconds);
-    curl_easy_setopt(session.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(session.get(), CURLOPT_WRITEFUNCTION, RefuseBody);
-    curl_easy_perform(session.get());
-}
-
-}  // namespace
 
 void TWebRequests::Get(std::string url) {
     const std::scoped_lock lock(Lock_);
@@ -46,13 +16,10 @@ void TWebRequests::Get(std::string url) {
 }
 
 void TWebRequests::Run(const std::stop_token& stop) {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        return;
-    }
+    const platform::TInternetSession session("Gravok Fracas", platform::THttpVersion::Latest);
     while (const auto url = TakeNext(stop)) {
-        Request(*url);
+        session.Get(*url, "Cache-Control: no-cache");
     }
-    curl_global_cleanup();
 }
 
 std::optional<std::string> TWebRequests::TakeNext(const std::stop_token& stop) {
