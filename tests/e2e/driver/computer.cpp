@@ -1,5 +1,7 @@
 #include "tests/e2e/driver/computer.h"
 
+#include "platform/files.h"
+
 namespace tests {
 namespace {
 
@@ -39,6 +41,11 @@ std::unique_ptr<TProcess> TComputer::Start(const std::string& program,
                                            std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), Installation() / program);
     return std::make_unique<TProcess>(TCommand{std::move(arguments), Environment});
+}
+
+void TComputer::ReplaceProgram(const std::string& program, const std::string& script) const {
+    platform::SaveFile(Installation() / program, platform::AsBytes("#!/bin/sh\n" + script + '\n'));
+    fs::permissions(Installation() / program, fs::perms::owner_all);
 }
 
 void TComputer::Install() const {

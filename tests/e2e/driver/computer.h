@@ -24,6 +24,9 @@ public:
     std::unique_ptr<TProcess> Start(const std::string& program,
                                     std::vector<std::string> arguments = {}) const;
 
+    // Puts a shell script in the place of a program of the installation.
+    void ReplaceProgram(const std::string& program, const std::string& script) const;
+
     // Of the programs started from now on. Sound goes to a silent device unless this is changed.
     TEnvironment Environment;
 

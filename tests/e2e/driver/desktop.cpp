@@ -1,15 +1,10 @@
 #include "tests/e2e/driver/desktop.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 
 #include <fmt/format.h>
 
 #include "platform/errors.h"
-#include "platform/file_descriptor.h"
 #include "tests/e2e/driver/waiting.h"
 
 namespace tests {
@@ -36,24 +31,10 @@ TDesktop::TDesktop(platform::TSize size)
 
 // The server takes a free display and writes its number once it is ready.
 std::string TDesktop::StartServer() {
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-        throw platform::EError("Cannot make a pipe");
-    }
-    const platform::TFileDescriptor answer(ends[0]);
-    {
-        const platform::TFileDescriptor serversEnd(ends[1]);
-        Server_.emplace(
-            TCommand{.Words = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen",
-                               "0", fmt::format("{}x{}x24", Size_.Width, Size_.Height)},
-                     .Output = serversEnd.Number(),
-                     .Quiet = true});
-    }
-    std::string display = ":";
-    for (char digit = 0; read(answer.Number(), &digit, 1) == 1 && digit != '\n';) {
-        display += digit;
-    }
-    return display;
+    const std::string screen = fmt::format("{}x{}x24", Size_.Width, Size_.Height);
+    return ':' + StartAndReadLine(Server_, {.Words = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp",
+                                                      "-noreset", "-screen", "0", screen},
+                                            .Quiet = true});
 }
 
 void TDesktop::Press(const std::vector<std::string>& keys) {

@@ -13,6 +13,10 @@ void TPlayer::StartGame(const std::vector<std::string>& arguments) {
     Program_ = Computer_.Start("Gravok Fracas", arguments);
 }
 
+void TPlayer::AdoptGame(const TWindow& window) {
+    Program_ = std::make_unique<TProcess>(window.Process, "Gravok Fracas");
+}
+
 // The form offers a name, so the password has the focus.
 void TPlayer::TypeCredentials(const std::string& name, const std::string& password) {
     Computer_.AwaitActive("Gravok Fracas - Login");

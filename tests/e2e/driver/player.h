@@ -15,6 +15,9 @@ public:
     TPlayer(TComputer& computer, std::string name, std::string password = "secret");
 
     void StartGame(const std::vector<std::string>& arguments = {});
+
+    // The window belongs to a game that the lobby has started, which is now this player's.
+    void AdoptGame(const TWindow& window);
     TProcess& Program() { return *Program_; }
 
     // Fills in the login form, with what is given or with the player's own name and password.

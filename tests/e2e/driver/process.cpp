@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 
 #include "platform/errors.h"
+#include "platform/file_descriptor.h"
 #include "tests/e2e/driver/waiting.h"
 
 namespace tests {
@@ -49,6 +51,8 @@ TProcess::TProcess(const TCommand& command) : Name_(command.Words.at(0)) {
     const std::vector<char*> wordPointers = Pointers(words);
     const std::vector<char*> environmentPointers = Pointers(environment);
 
+    // Programs that it leaves behind become the test's, which can then wait for their end.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     Id_ = fork();
     if (Id_ < 0) {
         throw platform::EError("Cannot start " + Name_);
@@ -91,6 +95,24 @@ void TProcess::Signal(int signal) {
 int TProcess::AwaitExit() {
     Await("the end of " + Name_, [this] { return !Running(); });
     return ExitCode_.value_or(kNotStarted);
+}
+
+std::string StartAndReadLine(std::optional<TProcess>& process, TCommand command) {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        throw platform::EError("Cannot make a pipe");
+    }
+    const platform::TFileDescriptor answer(ends[0]);
+    {
+        const platform::TFileDescriptor serversEnd(ends[1]);
+        command.Output = serversEnd.Number();
+        process.emplace(command);
+    }
+    std::string line;
+    for (char letter = 0; read(answer.Number(), &letter, 1) == 1 && letter != '\n';) {
+        line += letter;
+    }
+    return line;
 }
 
 }  // namespace tests

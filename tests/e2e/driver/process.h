@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tests {
@@ -21,6 +22,10 @@ struct TCommand {
 class TProcess {
 public:
     explicit TProcess(const TCommand& command);
+
+    // Takes over a program that one of the test's own has started and will leave behind.
+    TProcess(int id, std::string name) : Id_(id), Name_(std::move(name)) {}
+
     TProcess(const TProcess&) = delete;
     TProcess& operator=(const TProcess&) = delete;
     ~TProcess();
@@ -37,5 +42,8 @@ private:
     std::string Name_;
     std::optional<int> ExitCode_;
 };
+
+// Starts a server in `process`, and answers the first line that it writes, which says where it is.
+std::string StartAndReadLine(std::optional<TProcess>& process, TCommand command);
 
 }  // namespace tests

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "transport/lobby/connection_settings.h"
+
+namespace launcher {
+
+// What the text of a session file asks of the game. Whatever it lacks has a default.
+transport::TConnectionSettings ReadSessionFile(std::string_view text,
+                                               std::string_view defaultHostAddress);
+
+}  // namespace launcher

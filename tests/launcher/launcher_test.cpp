@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "launcher/api/session_file_type.h"
+#include "launcher/session_file.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "tests/e2e/driver/computer.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+transport::TConnectionSettings Session(const std::string& lines) {
+    return ReadSessionFile("[SESSION]\r\n" + lines + "\r\n", "fallback");
+}
+
+std::string TextOf(const fs::path& file) {
+    return std::string(platform::AsText(platform::LoadFile(file)));
+}
+
+TEST(SessionFileTest, AnEmptyOneOpensTheDefaultBattle) {
+    const transport::TConnectionSettings settings = ReadSessionFile("", "fallback");
+    EXPECT_TRUE(settings.CreateSession);
+    EXPECT_EQ(std::tie(settings.HostAddress, settings.SessionName, settings.PlayerName),
+              std::tuple("fallback", "Session X", "Player X"));
+    EXPECT_EQ(std::tie(settings.MaxPlayers, settings.Rounds, settings.SkillLetter),
+              std::tuple(2, 3, 'N'));
+    EXPECT_EQ(settings.Password + settings.PlayerLobbyId, "");
+}
+
+TEST(SessionFileTest, TakesEachKeyByItsOwnRule) {
+    EXPECT_FALSE(Session("Action=Open").CreateSession);
+    EXPECT_EQ(Session("Skill=Expert").SkillLetter, 'E');
+    EXPECT_EQ(Session("Skill=").SkillLetter, 0);
+    EXPECT_EQ(Session("MaxPlayers=1").MaxPlayers, 2);
+    EXPECT_EQ(Session("MaxPlayers=12").MaxPlayers, 11);
+    EXPECT_EQ(Session("Rounds=-4").Rounds, 1);
+    EXPECT_EQ(Session("Rounds=51").Rounds, 50);
+}
+
+TEST(SessionFileTest, PassesEveryByteOfThePasswordThatALineCanHold) {
+    std::string password = " ;";
+    for (int byte = 1; byte < 256; ++byte) {
+        password += byte == '\n' ? '"' : static_cast<char>(byte);
+    }
+    EXPECT_EQ(Session("Password=\"" + password + '"').Password, password);
+}
+
+class LauncherTest : public testing::Test {
+protected:
+    LauncherTest() { platform::SaveFile(Computer.Home() / "my battle.gravok", {}); }
+
+    std::unique_ptr<tests::TProcess> Launch(const std::string& firstWord) {
+        return Computer.Start(kProgramName, {Computer.Home() / firstWord, "battle.gravok"});
+    }
+
+    void ExpectApology(tests::TProcess& launcher) {
+        Computer.AwaitActive("Error");
+        Computer.Press({"Return"});
+        EXPECT_EQ(launcher.AwaitExit(), 255);
+    }
+
+    tests::TComputer Computer;
+};
+
+TEST_F(LauncherTest, StartsTheGameForTheLobbyAndEndsWithIt) {
+    Computer.ReplaceProgram("Gravok Fracas", "echo \"$@\" >arguments");
+    EXPECT_EQ(Launch("my")->AwaitExit(), 0);
+    EXPECT_EQ(TextOf(Computer.Installation() / "arguments"), "/LobbyGame\n");
+}
+
+TEST_F(LauncherTest, ApologisesForAMissingFileAndForAMissingGame) {
+    ExpectApology(*Launch("your"));
+    fs::remove(Computer.Installation() / "Gravok Fracas");
+    ExpectApology(*Launch("my"));
+}
+
+TEST(InstallationTest, RegistersTheFolderInWhichItLies) {
+    const tests::TTemporaryFolder home;
+    const fs::path folder = home.Path() / "100% \"$fun\"";
+    fs::create_directories(folder / "pictures");
+    for (const char* file : {"install-desktop", "pictures/icon.png"}) {
+        fs::copy(tests::GameFolder() / file, folder / file);
+    }
+    const tests::TEnvironment environment{
+        {"HOME", home.Path()}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}};
+    ASSERT_EQ(tests::TProcess({{folder / "install-desktop"}, environment}).AwaitExit(), 0);
+
+    const fs::path data = home.Path() / ".local/share";
+    const platform::TIniFile entry(TextOf(data / "applications/gravok-fracas-launcher.desktop"));
+    EXPECT_EQ(entry.ReadString("Desktop Entry", "Exec", ""),
+              "env -C \"" + home.Path().string() + R"(/100%% \\"\\$fun\\"" "./Quor32" %f)");
+    EXPECT_THAT(entry.ReadString("Desktop Entry", "MimeType", ""), HasSubstr(kSessionFileType));
+    EXPECT_THAT(TextOf(data / "mime/packages/gravok-fracas.xml"),
+                testing::AllOf(HasSubstr(kSessionFileType), HasSubstr(kSessionFileExtension)));
+    EXPECT_TRUE(fs::exists(data / "icons/hicolor/256x256/apps/gravok-fracas.png"));
+}
+
+}  // namespace
+}  // namespace launcher
