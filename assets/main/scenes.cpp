@@ -103,6 +103,30 @@ TScene CreditsScene() {
     };
 }
 
+TScene SiteScene() {
+    return {
+        .Size = {1200, 440},
+        .Flash = {600, 310},
+        .FlashReach = 520,
+        .Distant = {{kSkyline, {600, 400}, 24, 8, 8},
+                    {kWarmStack, {84, 340}, 26, -28, 11},
+                    {kColdStack, {1116, 340}, 26, 28, 11},
+                    {"vvv/.v.", {190, 70}, 26, 30, 25, 25},
+                    {"gg./.gg", {1000, 60}, 24, -30, 25, -20},
+                    {"yy/yy", {70, 150}, 18, 30, 30, -15},
+                    {"c/c/c/c", {1130, 140}, 16, -30, 25, 28}},
+        .Stacks = {{kWarmStack, {290, 312}, 40, -28, 11}, {kColdStack, {910, 312}, 40, 28, 11}},
+        .Hurled = {{"r./rr/r.", {530, 304}, 40, -26, 22, 14},
+                   {".c/cc/c.", {676, 304}, 40, 28, 22, -32}},
+        .Props = {{"arsenal/time_bomb", {300, 190}, 84, -14},
+                  {"arsenal/ghost", {890, 190}, 78, 14}},
+        .FadeTop = 380,
+        .BlackTop = 600,
+        .LogoCentre = {600, 124},
+        .LogoWidth = 500,
+    };
+}
+
 TScene FutureStyleScene() {
     return {
         .Size = {240, 180},

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lobbysite/battle.h"
+#include "platform/clock.h"
+
+namespace lobbysite {
+
+// The battles that wait for players. Any thread may call it.
+class TBattleList {
+public:
+    static constexpr size_t kCapacity = 200;
+
+    // In milliseconds. A host has to log in before its first report, and then sends one a minute.
+    static constexpr int kArrivalTime = 5 * 60'000;
+    static constexpr int kSilenceTime = 150'000;
+
+    explicit TBattleList(const platform::TClock& clock) : Clock_(clock) {}
+
+    // Nothing when the list is full.
+    std::optional<TBattle> Add(TBattlePlan plan, std::string hostAddress);
+
+    // A count of 0 or less closes the battle. False when there is no such battle.
+    bool Report(std::string_view sessionId, int joined, std::optional<int> skillLevel);
+
+    std::optional<TBattle> Find(std::string_view publicId);
+
+    // Oldest first, so that a new battle moves no other from under the pointer.
+    std::vector<TBattle> Battles();
+
+private:
+    struct TEntry : TBattle {
+        platform::TTickCount LastHeard = 0;
+    };
+
+    // Every operation begins with this.
+    std::unique_lock<std::mutex> LockAndExpire();
+
+    const platform::TClock& Clock_;
+    std::mutex Lock_;
+    std::vector<TEntry> Entries_;
+};
+
+}  // namespace lobbysite

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "launcher/api/session_file_type.h"
+#include "launcher/session_file.h"
+#include "lobbysite/battle_list.h"
+#include "lobbysite/pages.h"
+#include "lobbysite/session_files.h"
+#include "netbattle/lobby_password/lobby_password.h"
+#include "tests/lobbysite/support/running_site.h"
+#include "tests/support/folders.h"
+#include "tests/support/manual_time.h"
+
+namespace lobbysite {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using TForm = std::map<std::string, std::string>;
+
+std::vector<std::string> Matches(const std::string& text, const char* pattern) {
+    const std::regex expression(pattern);
+    return {std::sregex_token_iterator(text.begin(), text.end(), expression, 1), {}};
+}
+
+class SiteTest : public testing::Test {
+protected:
+    httplib::Result Create(TForm changes = {}, const httplib::Headers& headers = {}) {
+        changes.merge(
+            TForm{{"Name", "Brawl"}, {"PlayerName", "Anna"}, {"MaxPlayers", "3"}, {"Rounds", "7"}});
+        return Site.Visitor().Post("/lobby/newSession.asp", headers,
+                                   httplib::Params(changes.begin(), changes.end()));
+    }
+
+    httplib::Result Join(const std::string& id) {
+        return Site.Visitor().Post("/lobby/joinSession.asp", httplib::Params{{"Battle", id}});
+    }
+
+    int Report(const std::string& query) {
+        return Site.Visitor().Get("/lobby/updateSession.asp?" + query)->status;
+    }
+
+    std::vector<std::string> JoinButtons() {
+        return Matches(Site.Lobby(), "name=\"Battle\" value=\"(\\w+)\"");
+    }
+
+    static transport::TConnectionSettings Launched(const httplib::Result& answer) {
+        EXPECT_EQ(answer->get_header_value("Content-Type"), launcher::kSessionFileType);
+        return launcher::ReadSessionFile(answer->body, "nowhere");
+    }
+
+    tests::TRunningSite Site;
+};
+
+TEST_F(SiteTest, EverythingThatAPageRefersToIsThere) {
+    std::vector<std::string> paths{"/"};
+    for (size_t next = 0; next < paths.size(); ++next) {
+        const auto answer = Site.Visitor().Get(paths[next]);
+        ASSERT_EQ(answer->status, 200) << paths[next];
+        if (!paths[next].ends_with(".png")) {
+            for (const std::string& path : Matches(answer->body, "(?:href|src)=\"([^\"]+)\"")) {
+                if (std::ranges::count(paths, path) == 0) {
+                    paths.push_back(path);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(paths, testing::IsSupersetOf({"/lobby/lobby.asp?Page=1", "/lobby/newSession.htm",
+                                              "/download.asp", "/ashmoor/ashmoor.htm"}));
+    for (const char* path :
+         {"/nothing", "/static/../pages/frame.html", "/static/%2e%2e/../Quor32"}) {
+        EXPECT_EQ(Site.Visitor().Get(path)->status, 404) << path;
+    }
+}
+
+TEST_F(SiteTest, HostAndGuestGetFilesForTheSameBattle) {
+    const std::string name = "\"{{name}}\"; [HOST] é";
+    const std::string password = " \"señor\"; 😀 ~";
+    const auto host = Launched(Create({{"Name", name}, {"Password", password}}));
+    Report("SessionID=" + host.PlayerLobbyId + "&Action=UpdateSession&Joined=1&SkillLevel=2");
+    const auto guest = Launched(Join(JoinButtons().at(0)));
+
+    EXPECT_TRUE(host.CreateSession);
+    EXPECT_FALSE(guest.CreateSession);
+    EXPECT_EQ(guest.SkillLetter, 'E');
+    for (const auto& settings : {host, guest}) {
+        EXPECT_EQ(settings.SessionName, name);
+        EXPECT_EQ(settings.HostAddress, "127.0.0.1");
+        EXPECT_EQ(std::pair(settings.MaxPlayers, settings.Rounds), std::pair(3, 7));
+        EXPECT_EQ(netbattle::DecodeLobbyText(settings.Password),
+                  (netbattle::TLobbyPassword{password, "http://" + Site.Authority() + "/lobby"}));
+    }
+}
+
+TEST_F(SiteTest, TheListFollowsBothFormsOfReportButOnlyFromTheHost) {
+    const std::string id = Launched(Create()).PlayerLobbyId;
+    EXPECT_THAT(Site.Lobby(), HasSubstr("0 of 3"));
+    EXPECT_THAT(JoinButtons(), testing::IsEmpty());
+
+    Report("SessionID=" + id + "&Action=UpdateSession&Joined=1&SkillLevel=3");
+    EXPECT_THAT(Site.Lobby(), AllOf(HasSubstr("1 of 3"), HasSubstr("Pro"), Not(HasSubstr(id))));
+    const std::string button = JoinButtons().at(0);
+    EXPECT_EQ(Report("Action=CloseSession&SessionId=" + Launched(Join(button)).PlayerLobbyId), 404);
+    EXPECT_EQ(Report("Action=UpdateSession&SessionId=" + id + "&Joined=many"), 400);
+
+    Report("Action=UpdateSession&SessionId=" + id + "&Joined=99");
+    EXPECT_THAT(Site.Lobby(), AllOf(HasSubstr("3 of 3"), HasSubstr("Pro"), HasSubstr("Full")));
+    EXPECT_EQ(Join(button)->status, 410);
+
+    Report("Action=CloseSession&SessionId=" + id);
+    EXPECT_THAT(Site.Lobby(), Not(HasSubstr("Brawl")));
+}
+
+TEST_F(SiteTest, ShowsNamesAsText) {
+    Create({{"Name", "<script>x</script>"}, {"PlayerName", "<i>&"}});
+    EXPECT_THAT(Site.Lobby(), AllOf(HasSubstr("&#60;script&#62;x"), HasSubstr("&#60;i&#62;&#38;")));
+}
+
+TEST_F(SiteTest, RefusesWhatCannotGoIntoASessionFile) {
+    const std::vector<TForm::value_type> faults{
+        {"Name", "x\nAction=join"},
+        {"Name", "  "},
+        {"Name", std::string(41, 'x')},
+        {"Name", "x" + std::string(200, '\x80')},  // one character, to a careless count
+        {"PlayerName", "x\r"},
+        {"Password", "\x07"},   // would be encoded as a line break,
+        {"Password", "\xFD"},   // this as a zero,
+        {"Password", "a\x02"},  // and this as the separator
+        {"MaxPlayers", "12"},
+        {"Rounds", "0"},
+        {"Rounds", "3x"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_EQ(Create({fault})->status, 400) << fault.first << " = " << fault.second;
+    }
+    EXPECT_EQ(Create({}, {{"Host", "site/\x07"}})->status, 400);
+    EXPECT_EQ(Create({}, {{"Origin", "http://elsewhere"}})->status, 403);
+    EXPECT_THAT(Site.Lobby(), HasSubstr("All quiet"));
+}
+
+TEST_F(SiteTest, ASecondSiteCannotTakeThePort) {
+    const std::string port = Site.Authority().substr(Site.Authority().find(':') + 1);
+    tests::TProcess second({{tests::GameFolder() / "GF Lobby Site", "127.0.0.1", port}});
+    EXPECT_EQ(second.AwaitExit(), EXIT_FAILURE);
+}
+
+TEST(SessionFilesTest, SendAGuestToTheSiteForAHostOnTheSitesComputer) {
+    const TRoute route{.Authority = "lobby", .SiteAddress = "10.0.0.1"};
+    EXPECT_THAT(GuestSessionFile({.HostAddress = "127.0.0.1"}, route), HasSubstr("=10.0.0.1\n"));
+    EXPECT_THAT(GuestSessionFile({.HostAddress = "10.0.0.7"}, route), HasSubstr("=10.0.0.7\n"));
+}
+
+class BattleListTest : public testing::Test {
+protected:
+    std::optional<TBattle> Add(const std::string& name) {
+        return List.Add({.Name = name, .MaxPlayers = 4}, "10.0.0.7");
+    }
+
+    tests::TManualTime Time;
+    TBattleList List{Time};
+};
+
+TEST_F(BattleListTest, ABattleLastsAsLongAsItsReports) {
+    Add("never reports");
+    const std::string id = Add("reports").value().SessionId;
+    Time.Advance(TBattleList::kArrivalTime);
+    for (int minute = 0; minute < 10; ++minute) {
+        ASSERT_TRUE(List.Report(id, 2, {}));
+        Time.Advance(61'000);
+    }
+    EXPECT_EQ(List.Battles().size(), 1U);
+    Time.Advance(TBattleList::kSilenceTime);
+    EXPECT_FALSE(List.Report(id, 2, {}));
+    EXPECT_TRUE(List.Battles().empty());
+}
+
+TEST_F(BattleListTest, AFullListTakesNoMoreAndIsShownInPages) {
+    for (size_t number = 1; number <= TBattleList::kCapacity; ++number) {
+        ASSERT_TRUE(Add("No. " + std::to_string(number)));
+    }
+    EXPECT_FALSE(Add("one too many"));
+
+    const TPages pages(tests::GameFolder() / "site/pages");
+    for (const auto& [page, first] : {std::pair(-5, "1"), {2, "11"}, {INT_MAX, "191"}}) {
+        const auto shown = Matches(pages.Lobby(List.Battles(), page).Markup(), R"(No\. (\d+))");
+        ASSERT_EQ(shown.size(), 10U);
+        EXPECT_EQ(shown.front(), first);
+    }
+}
+
+}  // namespace
+}  // namespace lobbysite

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <httplib.h>
+
+#include "tests/e2e/driver/process.h"
+
+namespace tests {
+
+// The real lobby site, on a free port of this computer.
+class TRunningSite {
+public:
+    TRunningSite();
+
+    // Such as "127.0.0.1:40123".
+    const std::string& Authority() const { return Authority_; }
+
+    httplib::Client Visitor() const { return httplib::Client("http://" + Authority_); }
+
+    // The markup of the lobby's list.
+    std::string Lobby(int page = 1) const;
+
+private:
+    std::optional<TProcess> Program_;
+    std::string Authority_;
+};
+
+}  // namespace tests
