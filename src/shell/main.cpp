@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_message_boxes.h"
 #include "platform/desktop/termination_signals.h"
 #include "platform/files.h"
+#include "platform/named_objects.h"
 #include "shell/startup/program.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     platform::TDesktopAccount account;
     try {
         shell::TProgram program({application, boxes, display, account, platform::ProgramFolder(),
-                                 netbattle::IsLobbyLaunched(arguments)});
+                                 platform::RuntimeFolder(), netbattle::IsLobbyLaunched(arguments)});
         QObject whileRunning;
         terminationSignals.Watch(whileRunning, [&] { program.Terminate(); });
         program.Run();

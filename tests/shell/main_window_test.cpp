@@ -97,7 +97,8 @@ protected:
     tests::TFakeMessageBoxes Boxes;
     tests::TFakeDisplay Display;
     tests::TFakeAccount Account;
-    TProgram Program{{tests::Application(), Boxes, Display, Account, Install(Folder.Path())}};
+    TProgram Program{{tests::Application(), Boxes, Display, Account, Install(Folder.Path()),
+                      Folder.Path() / "run"}};
     std::optional<TMainWindow> Window;
 };
 

@@ -31,6 +31,9 @@ void SetApplicationMinimized(bool minimized) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->isMinimized() != minimized) {
             window->setWindowState(window->windowState().setFlag(Qt::WindowMinimized, minimized));
+            if (!minimized) {
+                window->activateWindow();
+            }
         }
     }
 }

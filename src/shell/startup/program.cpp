@@ -4,6 +4,7 @@
 
 #include "assets/program/program_resources.h"
 #include "netbattle/dialogs/connecting_to_lobby_dlg.h"
+#include "netbattle/dialogs/dialog_context.h"
 #include "platform/desktop/images.h"
 #include "platform/files.h"
 #include "shell/login/last_user.h"
@@ -45,6 +46,7 @@ TProgram::TProgram(TProgramHost host)
       Help(HelpFile(ProgramFolder), Boxes) {}
 
 void TProgram::Run() {
+    const auto centinel = Guard->Watch(*this);
     if (!LogIn()) {
         return;
     }
@@ -63,9 +65,21 @@ void TProgram::ReportNoStyles() {
     Terminate();
 }
 
+void TProgram::Activate() {
+    netbattle::SetApplicationMinimized(false);
+}
+
+TCredentials TProgram::LoggedInPlayer() {
+    if (!Core.CurrentConfig().LoggedIn()) {
+        return {};
+    }
+    const core::TPlayerConfigInfo& player = Core.CurrentConfig()->General.Player;
+    return {player.Name, player.Password};
+}
+
 bool TProgram::LogIn() {
     TLoginForms forms(Core.CurrentStyle().MainLibrary(), Boxes, ReadLastUser(Account));
-    return Login(Profiles, forms, Boxes, std::exchange(PresetCredentials, std::nullopt));
+    return Login(Profiles, forms, Boxes, Guard->TakePresetCredentials());
 }
 
 void TProgram::RunMainWindow() {

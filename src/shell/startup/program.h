@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include <QWidget>
 
@@ -20,6 +19,7 @@
 #include "platform/user_account.h"
 #include "shell/help/help_viewer.h"
 #include "shell/profiles/profile_store.h"
+#include "shell/startup/instance_guard.h"
 
 namespace shell {
 
@@ -30,20 +30,21 @@ struct TProgramHost {
     const platform::TDisplay& Display;
     platform::TUserAccount& Account;
     std::filesystem::path ProgramFolder;
+    std::filesystem::path RuntimeFolder;
     bool LobbyLaunched = false;
 };
 
 // The start-up object: the program's single objects that exist before a player does, built in the
 // order in which they stand here. TMainWindow adds the rest after the login. Making one raises
-// core::EStartUpFailed when the game cannot run on this computer.
-struct TProgram : TProgramHost {
+// core::EStartUpFailed when the game cannot run on this computer, or is running already.
+struct TProgram final : TProgramHost, DRunningInstance {
     explicit TProgram(TProgramHost host);
 
     // Logs a player in, runs the main window until the end, and saves the player's settings.
     void Run();
 
     // Ends the program through its normal shutdown. Every open dialog is cancelled.
-    void Terminate();
+    void Terminate() override;
 
     // Says so, and ends the program.
     void ReportNoStyles();
@@ -54,8 +55,8 @@ struct TProgram : TProgramHost {
     // Only after a lobby start, and until the network battle takes it over.
     std::unique_ptr<QWidget> ConnectingToLobby;
 
-    // Tried before the login form is shown.
-    std::optional<TCredentials> PresetCredentials;
+    const std::unique_ptr<TInstanceGuard> Guard =
+        TInstanceGuard::GuardStart(RuntimeFolder, LobbyLaunched, Application, Boxes);
 
     TConfigFolder ConfigFolder{ProgramFolder, platform::LoadNetworkShares(), Boxes};
 
@@ -82,6 +83,9 @@ struct TProgram : TProgramHost {
     THelpViewer Help;
 
 private:
+    void Activate() override;
+    TCredentials LoggedInPlayer() override;
+
     bool LogIn();
     void RunMainWindow();
 
