@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "core/board/panel_side.h"
 #include "media/dispatch/dispatcher.h"
@@ -13,7 +13,9 @@ struct TBoardSound {
     int Source = 0;  // the weapon id of a resource loader, or media::kStyleSounds
     int Number = 0;
 
-    friend auto operator<=>(TBoardSound, TBoardSound) = default;
+    friend bool operator<(TBoardSound a, TBoardSound b) {
+        return std::tie(a.Source, a.Number) < std::tie(b.Source, b.Number);
+    }
 };
 
 // What a board tells the effects dispatcher. Its sounds come from its panel's side, and are asked

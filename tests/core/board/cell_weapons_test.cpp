@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/board/smart/smart_unit.h"
 #include "tests/core/board/board_test.h"
 
 namespace tests {
@@ -257,6 +258,25 @@ TEST_F(AcidTest, WhenARowTakesTheTopCellTheNextOneCarriesOn) {
     DropAt(ssRed, 9);
     TickScheduler(30);
     EXPECT_EQ(BottomRows(2), Rows({"..#######.", "..#######."}));
+}
+
+TEST_F(AcidTest, TwoMeltsOverOneColumnGiveItsCellsBackInEitherOrder) {
+    const auto meltAt = [&](TCell cell) {
+        return Arena.SmartUnits().Find(Arena.GetCell(cell))->OwnerClass().shared_from_this();
+    };
+    for (const bool innerFirst : {true, false}) {
+        Arena.Clear();
+        SetBottomRows({"#.........", "o.........", "#........."});
+        Pour(1);
+        const auto inner = meltAt({1, 18});
+        SetBottomRows({"#", "", "", "", ""});
+        Pour(1);
+        const auto outer = meltAt({1, 18});
+        (innerFirst ? inner : outer)->RemoveAll();
+        (innerFirst ? outer : inner)->RemoveAll();
+        EXPECT_EQ(BottomRows(3), Rows({"..........", "o.........", "#........."}));
+        EXPECT_EQ(BoardFault(Arena), "");
+    }
 }
 
 TEST_F(AcidTest, ACoveredBombMovesWithItsCoverAndTakesItAlong) {

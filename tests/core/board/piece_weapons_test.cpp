@@ -146,6 +146,20 @@ TEST(WindTest, NeverLeavesAPieceHangingOverRoughGround) {
     }
 }
 
+TEST(WindTest, OnItsTenthRestingTickAPieceWithRoomBelowFallsAgain) {
+    TTestBoard board;
+    board.SetBottomRows(Rows(8, "##########"));
+    board.Attack(wiWind, 10);
+    board.Deal(ssCyan);
+    board.FallUntilResting();
+    board.Tick(9);
+    board.Arena.Clear();
+    board.Tick();
+    EXPECT_EQ(board.Manager.Weapon()->State(), TWeaponState::Falling);
+    board.TickUntilLanded();
+    EXPECT_EQ(board.Arena.TopRow(), 17);
+}
+
 TEST(GhostTest, VanishesAtItsRowUnlessDefended) {
     for (const auto& [level, tick] : {std::pair{1, 1}, {2, 1}, {3, 2}}) {
         for (const bool defended : {false, true}) {

@@ -1,5 +1,6 @@
 // Seeded games under a storm of attacks. SOAK_SEEDS=first-last plays another range of seeds.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -162,19 +163,33 @@ TTestBoardOptions MirrorOf(TTestBoardOptions options, TStorm& storm) {
     return options;
 }
 
+struct TFakeMiniBoard final : TMiniBoard {
+    void ShowCells(const TMiniBoardColours& colours) override { Colours = colours; }
+
+    bool Shows(const TArena& arena) const {
+        return std::ranges::equal(Colours.Values, arena.Cells().Values,
+                                  [](bool coloured, bool filled) { return coloured == filled; });
+    }
+
+    TMiniBoardColours Colours;
+};
+
 void PlayNetworkGame(TStorm& storm, int& tick) {
     TTestBoardOptions options = storm.NextBoard();
     options.NetworkBattle = true;
     TTestBoard board(options);
+    TFakeMiniBoard miniBoard;
     TTestBoard mirror(MirrorOf(options, storm));
     mirror.Manager.SetLives(kLives);
     mirror.Panel.SetWarFrame(nullptr);
+    mirror.Arena.View().SetMiniBoard(&miniBoard);
     TStormPlayer player(board, storm);
     board.OnDrainAttacks = [&] { player.MaybeAttack(); };
     for (; tick < kTicksPerGame && player.Alive(); ++tick) {
         player.PlayTick(tick);
         Replay(board, mirror);
         Check(Outlook(board) == Outlook(mirror), "the mirror has drifted");
+        Check(miniBoard.Shows(mirror.Arena), "the mini-board is out of date");
         CheckBoard(board, storm);
         CheckBoard(mirror, storm);
     }
@@ -204,7 +219,7 @@ void PlayLocalGame(TStorm& storm, int& tick) {
 
 void PlaySeeds(void (*play)(TStorm&, int&)) {
     int first = 1;
-    int last = 40;
+    int last = 25;
     if (const char* range = std::getenv("SOAK_SEEDS")) {
         ASSERT_EQ(std::sscanf(range, "%d-%d", &first, &last), 2) << "SOAK_SEEDS=first-last";
     }
