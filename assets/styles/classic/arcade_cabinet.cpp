@@ -167,7 +167,7 @@ private:
     void Deck() {
         Panel({-10, kDeckTop, 820, 70}, 6);
         for (const TStageSide& side : Stage_.Sides) {
-            Display(side.Ticker.adjusted(-2, -2.5, 2, 3));
+            Display(side.Ticker.adjusted(-2, -2.5, 2, 2.5));
             const double x = Stage_.Axis - side.Inwards * 362;
             for (int slot = 0; slot < 5; ++slot) {
                 const double y = 555 + slot * 8;

@@ -89,15 +89,15 @@ void Slate(const TEasel& easel, const QRectF& face) {
 // Each score has an arrow to its tray.
 void ScoreSlate(const TEasel& easel, const TStage& stage) {
     const QRectF scores = stage.Sides[0].Score | stage.Sides[1].Score;
-    const QRectF face(QPointF(stage.Axis - 56, scores.top() - 9),
-                      QPointF(scores.right() - 3, scores.bottom() + 5));
+    const QRectF face(QPointF(stage.Axis - 56, scores.top() - 7),
+                      QPointF(scores.right() - 3, scores.bottom() + 7));
     Slate(easel, face);
-    const double rule = scores.center().y() - 2;
+    const double rule = scores.center().y();
     easel.Add(Line({{face.left() + 8, rule}, {face.right() - 8, rule - 0.8}}, 1.2),
               Tint(kChalk, 0.5F), "paint cloth");
     for (const TStageSide& side : stage.Sides) {
         const QTransform arrow =
-            At({face.left() + 13, side.Score.top() + 8}).scale(-side.Inwards, 1);
+            At({face.left() + 13, side.Score.center().y()}).scale(-side.Inwards, 1);
         easel.Add(arrow.map(Line({{-7, 0}, {7, 0}, {2, -5}, {7, 0}, {2, 5}}, 2)), QColor(kChalk),
                   "paint cloth");
     }
@@ -147,7 +147,7 @@ void Dishes(const TEasel& easel, double axis) {
         easel.Draw("cookie", place);
     }
     for (const QTransform& place :
-         {At({axis - 24, 186}, 1, 35), At({axis + 22, 190}, 0.9, -60), At({168, 42}, 1, 70),
+         {At({axis - 24, 190}, 1, 35), At({axis + 22, 194}, 0.9, -60), At({168, 42}, 1, 70),
           At({204, 30}, 0.85, -20), At({32, 470}, 1, -25), At({axis + 2, 566}, 1, 100)}) {
         easel.Draw("strawberry", place);
     }
@@ -171,10 +171,10 @@ TLighting PaintPicnicTable(const TEasel& easel, const TStage& stage) {
     Biscuits(easel, stage.Axis);
     for (const TStageSide& side : stage.Sides) {
         Tray(easel, side.Well);
-        Slate(easel, side.Ticker.adjusted(0, -3, 0, -7));
+        Slate(easel, side.Ticker.adjusted(0, 3, 0, -3));
     }
     ScoreSlate(easel, stage);
-    Slate(easel, {stage.Axis - 56, stage.StyleTicker.top() - 8, 119.5, 46});
+    Slate(easel, {stage.Axis - 56, stage.StyleTicker.center().y() - 21, 119.5, 42});
     return {.Ambient{0.27F, 0.28F, 0.36F}, .Key{1.15F, 1.05F, 0.86F}, .Vignette = 0.42F};
 }
 

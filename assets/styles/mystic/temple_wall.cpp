@@ -222,10 +222,10 @@ private:
         Easel_.Add(Box({0, kFloorTop, 800, 53}), QColor(0x241C16), "level base=8");
         Masonry({0, kFloorTop, 800, 56}, 56, 0x94805F, "stone level base=9 rise=4 bevel=4");
         for (const TStageSide& side : Stage_.Sides) {
-            Plaque({side.Ticker.left(), side.Ticker.top() - 1.5, side.Ticker.width(), 36});
+            Plaque({side.Ticker.left(), side.Ticker.center().y() - 17, side.Ticker.width(), 33});
         }
         for (int sign = -2; sign <= 2; ++sign) {
-            Carve(sign * sign + 6, {Stage_.Axis + sign * 33, 574}, sign == 0 ? 13 : 9);
+            Carve(sign * sign + 6, {Stage_.Axis + sign * 33, 576}, sign == 0 ? 13 : 9);
         }
     }
 

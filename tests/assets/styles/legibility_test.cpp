@@ -74,9 +74,9 @@ TEST_P(LegibilityTest, BoardsAndLabelsLieOnDarkGround) {
     for (const core::TSideLayout& side : Layout.Sides) {
         for (const core::TLabelInfo& label :
              {side.Value, side.Caption.value_or(side.Value), side.Ticker}) {
-            const auto firstLine =
-                platform::MakeBounds(label.Left, label.Top, label.Width, -label.FontHeight);
-            EXPECT_GT(DarkShare(firstLine), 0.95) << label.Left << ", " << label.Top;
+            const int top = label.Top + (label.Height + label.FontHeight) / 2;
+            const auto line = platform::MakeBounds(label.Left, top, label.Width, -label.FontHeight);
+            EXPECT_GT(DarkShare(line), 0.95) << label.Left << ", " << label.Top;
         }
     }
 }
