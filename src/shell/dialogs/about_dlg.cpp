@@ -50,8 +50,10 @@ TAboutDlg::TAboutDlg(QWidget* parent, const platform::TResourceLibrary& mainLibr
         auto* notice = new QLabel(text);
         notice->setWordWrap(true);
         notice->setMinimumWidth(kNoticeWidth);
+        texts->addSpacing(8);
         texts->addWidget(notice);
     }
+    texts->addSpacing(8);
     texts->addStretch();
     texts->addWidget(new QLabel("Visit our site at:"));
     texts->addWidget(MakeSiteLabel(siteAddress));

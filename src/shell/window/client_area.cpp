@@ -22,10 +22,10 @@ void TClientArea::ShowTopLine(bool shown) {
 
 void TClientArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    int top = 0;
+    const int top = TopLine_ ? kTopLineHeight : 0;
     if (TopLine_) {
-        painter.fillRect(0, top++, width(), 1, palette().light());
-        painter.fillRect(0, top++, width(), 1, palette().dark());
+        painter.fillRect(0, 0, width(), 1, palette().light());
+        painter.fillRect(0, 1, width(), 1, palette().dark());
     }
     // A window system may make the window larger than it asked to be.
     for (const QRect& bare :

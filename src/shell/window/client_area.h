@@ -9,6 +9,8 @@ namespace shell {
 // lie on.
 class TClientArea : public QWidget {
 public:
+    static constexpr int kTopLineHeight = 2;
+
     explicit TClientArea(QWidget* parent);
 
     void SetBackground(QImage background);

@@ -1,5 +1,7 @@
 #include "shell/window/label_screen.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "platform/desktop/desktop_text_renderer.h"
@@ -19,10 +21,24 @@ Qt::Alignment ToQtAlignment(core::TLabelAlignment alignment) {
     return Qt::AlignHCenter;
 }
 
+// A long name or a large score gets smaller letters rather than being cut off.
+QFont FitFont(QFont font, const QString& text, const QRect& room) {
+    constexpr int kSmallestLetters = 8;
+    for (; font.pixelSize() > kSmallestLetters; font.setPixelSize(font.pixelSize() - 1)) {
+        const QFontMetrics metrics(font);
+        const QSize needed = metrics.boundingRect(room, Qt::TextWordWrap, text).size();
+        if (needed.width() <= room.width() &&
+            needed.height() <= std::max(room.height(), metrics.lineSpacing())) {
+            break;
+        }
+    }
+    return font;
+}
+
 class TStyleLabel final : public core::DLabel {
 public:
     TStyleLabel(QWidget& client, const core::TLabelInfo& info, const QFont& font)
-        : Label_(&client), AutoSize_(info.AutoSize) {
+        : Label_(&client), Font_(font), AutoSize_(info.AutoSize) {
         Label_.setTextFormat(Qt::PlainText);
         Label_.setWordWrap(true);
         Label_.setAlignment(ToQtAlignment(info.Alignment) | Qt::AlignVCenter);
@@ -36,6 +52,8 @@ public:
         Label_.setText(QString::fromStdString(text));
         if (AutoSize_) {
             Label_.adjustSize();
+        } else {
+            Label_.setFont(FitFont(Font_, Label_.text(), Label_.rect()));
         }
     }
 
@@ -49,6 +67,7 @@ public:
 
 private:
     QLabel Label_;
+    QFont Font_;
     bool AutoSize_;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/window/window_placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -17,8 +19,8 @@ constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 
 }  // namespace
 
-TWindowPlacement::TWindowPlacement(QWidget& window, QRect bounds)
-    : Window_(window), Bounds_(bounds) {
+TWindowPlacement::TWindowPlacement(QWidget& window, QRect bounds, int headroom)
+    : Window_(window), Bounds_(bounds), Headroom_(headroom) {
     Window_.setWindowFlags(kFramed);
     Place();
     Settling_.setSingleShot(true);
@@ -48,8 +50,13 @@ bool TWindowPlacement::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 QRect TWindowPlacement::WantedBounds() const {
-    const QRect fitting = Bounds_ & (Window_.screen()->availableGeometry() - Frame_);
-    return Framed_ && !fitting.isEmpty() ? fitting : Bounds_;
+    const QRect room = Window_.screen()->availableGeometry() - Frame_;
+    if (!Framed_ || !room.intersects(Bounds_)) {
+        return Bounds_;
+    }
+    QRect framed = Bounds_.adjusted(0, -Headroom_, 0, 0);
+    framed.moveTop(std::max(framed.top(), room.top()));
+    return framed & room;
 }
 
 void TWindowPlacement::Place() {

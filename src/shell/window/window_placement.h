@@ -10,12 +10,13 @@ class QWidget;
 
 namespace shell {
 
-// Keeps a window at one rectangle of the screen, with or without its frame, as far as the window
-// system allows. Where the screen has no room for the frame around that rectangle, the framed
-// window shrinks until its caption can be reached.
+// Keeps a window's picture at one rectangle of the screen, as far as the window system allows. The
+// frame and the menu go around that rectangle. Where the screen has no room for them, the framed
+// window gives way, so that its caption can always be reached.
 class TWindowPlacement : public QObject {
 public:
-    TWindowPlacement(QWidget& window, QRect bounds);
+    // `headroom` is the height of what the framed window shows above the picture.
+    TWindowPlacement(QWidget& window, QRect bounds, int headroom);
 
     // The window stays mapped meanwhile, so it keeps the keyboard.
     void SetFramed(bool framed);
@@ -30,6 +31,7 @@ private:
 
     QWidget& Window_;
     QRect Bounds_;
+    int Headroom_;
     bool Framed_ = true;
     QMargins Frame_;
     QTimer Settling_;
