@@ -1,20 +1,44 @@
 #include "platform/desktop/desktop_message_boxes.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QWindow>
 
 namespace platform {
 namespace {
 
+class TBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    // The owner does not become its parent: that window may be destroyed while the box is open.
+    void StandOver(const QWidget& owner) {
+        winId();
+        windowHandle()->setTransientParent(owner.windowHandle());
+        Centre_ = owner.geometry().center();
+    }
+
+private:
+    // Only now is the size known. Qt would place the box as if its owner lay in the screen's corner.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (Centre_ && !event->spontaneous()) {
+            setGeometry(rect().translated(*Centre_ - rect().center()));
+        }
+    }
+
+    std::optional<QPoint> Centre_;
+};
+
 int RunBox(QMessageBox::Icon icon, const char* title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, QString::fromStdString(text).replace('\r', '\n'), buttons);
+    TBox box(icon, title, QString::fromStdString(text).replace('\r', '\n'), buttons);
     box.setTextFormat(Qt::PlainText);
-    // Not its parent: that window may be destroyed while the box is open.
     if (const QWidget* owner = QApplication::activeWindow()) {
-        box.winId();
-        box.windowHandle()->setTransientParent(owner->windowHandle());
+        box.StandOver(*owner);
     }
     return box.exec();
 }
