@@ -165,6 +165,35 @@ TEST_F(PlayingTest, LeavingTheWindowPausesUntilThePlayerResumes) {
     AwaitBareBoards(TStyleId::Mystic);
 }
 
+TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnt");
+    const TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    const TRect board = BoardBounds(window, TPanelSide::Left);
+    const TRect floor{board.Left, board.Bottom - Metrics.CellSize, board.Right, board.Bottom};
+
+    // The key repeats many times while the first piece falls, which a pause would stop.
+    Computer.Hold("F3");
+    Await("the first piece's landing", [&] {
+        EXPECT_FALSE(Computer.FindWindow(Anna.Caption() + " [Paused]"));
+        return HasFailure() || !ShowsBackground(TStyleId::Mystic, floor);
+    });
+    Computer.Release("F3");
+    Anna.AwaitPause();
+}
+
+TEST_F(PlayingTest, AnotherResolutionEndsTheProgramWithTheProfileSaved) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gna");
+    Anna.AwaitPlayScreen();
+    Computer.ChangeResolution({800, 600});
+    Anna.Dismiss("Information");
+    ASSERT_EQ(Anna.Program().AwaitExit(), 0);
+    EXPECT_EQ(SavedSettings().DefaultMode, core::gmSelfAttack);
+}
+
 TEST_F(PlayingTest, ATerminationSignalSavesTheProfileEvenUnderADialog) {
     Anna.StartGame();
     Anna.SignUp();

@@ -20,6 +20,8 @@ quint32 PlaceOf(const QKeyEvent& event) {
 
 TDesktopKeyboard::TDesktopKeyboard() {
     qGuiApp->installEventFilter(this);
+    // The filter that is installed last sees a key first.
+    Repeat_.emplace();
 }
 
 bool TDesktopKeyboard::IsDown(TVirtualKey key) const {
@@ -50,9 +52,6 @@ bool TDesktopKeyboard::Press(const QKeyEvent& event) {
 }
 
 bool TDesktopKeyboard::Release(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) {
-        return true;
-    }
     const auto held = Held_.extract(PlaceOf(event));
     const TVirtualKey key = held ? held.mapped() : ToVirtualKey(event);
     return Hook_ != nullptr && key != vkNone && Hook_->KeyUp(key);

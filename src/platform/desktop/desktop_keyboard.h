@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include <QObject>
 
+#include "platform/desktop/key_repeat.h"
 #include "platform/keyboard.h"
 
 class QKeyEvent;
@@ -26,6 +28,7 @@ private:
     void ReleaseAll();
 
     DKeyHook* Hook_ = nullptr;
+    std::optional<TKeyRepeat> Repeat_;
 
     // By place on the keyboard, since a modifier may change a key's meaning while it is held.
     std::map<quint32, TVirtualKey> Held_;

@@ -22,7 +22,8 @@ public:
     }
 
 private:
-    // Only now is the size known. Qt would place the box as if its owner lay in the screen's corner.
+    // Only now is the size known. Qt would place the box as if its owner lay in the screen's
+    // corner.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         if (Centre_ && !event->spontaneous()) {

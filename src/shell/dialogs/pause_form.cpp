@@ -23,7 +23,8 @@ void TPauseForm::Open() {
 
 void TPauseForm::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_F2 || key == Qt::Key_F3) {
+    if (!event->isAutoRepeat() &&
+        (key == Qt::Key_Escape || key == Qt::Key_F2 || key == Qt::Key_F3)) {
         hide();
     }
     event->ignore();

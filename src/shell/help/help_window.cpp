@@ -38,6 +38,8 @@ public:
         setPalette(paper);
         document()->setDefaultStyleSheet(kPageStyle);
         document()->setDocumentMargin(14);
+        // Rounding makes a table of the full width a pixel too wide.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
     QVariant loadResource(int type, const QUrl& name) override {
@@ -69,6 +71,8 @@ THelpWindow::THelpWindow(const THelpBook& book, QWidget* owner)
     }
     LayOut();
     resize(kPreferredSize.boundedTo(screen()->availableSize().shrunkBy(kRoomForFrame)));
+    setGeometry(rect().translated(
+        screen()->availableGeometry().marginsRemoved(kRoomForFrame).center() - rect().center()));
 
     connect(Search_, &QLineEdit::textChanged, this, &THelpWindow::ListTopicsWith);
     connect(Page_, &QTextBrowser::sourceChanged, this, &THelpWindow::MarkTopic);

@@ -106,6 +106,9 @@ void TCredentialsForm::keyPressEvent(QKeyEvent* event) {
 
 void TCredentialsForm::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        // Qt may have missed where a borderless window was put, and the drag would begin with a
+        // jump.
+        windowHandle()->setPosition((event->globalPosition() - event->scenePosition()).toPoint());
         windowHandle()->startSystemMove();
     }
 }

@@ -25,7 +25,9 @@ QRect WindowBounds(const core::TDisplayMetrics& metrics) {
 }  // namespace
 
 TGameForm::TGameForm(core::TCore& core)
-    : Core_(core), Placement_(*this, WindowBounds(core.CurrentStyle().Metrics()), Menu_.sizeHint().height() + TClientArea::kTopLineHeight) {
+    : Core_(core),
+      Placement_(*this, WindowBounds(core.CurrentStyle().Metrics()),
+                 Menu_.sizeHint().height() + TClientArea::kTopLineHeight) {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins({});

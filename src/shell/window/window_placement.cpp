@@ -72,10 +72,12 @@ void TWindowPlacement::PlaceAgain() {
     if (Framed_) {
         Frame_ = Window_.windowHandle()->frameMargins();
     }
-    const QRect current = Window_.geometry();
+    const QRect current = Window_.windowHandle()->geometry();
     if (current != WantedBounds() && current != Refused_) {
         Refused_ = current;
         Place();
+        // The widget does nothing when it believes, wrongly, that it is there already.
+        Window_.windowHandle()->setGeometry(WantedBounds());
     }
 }
 

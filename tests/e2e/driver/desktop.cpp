@@ -62,8 +62,23 @@ void TDesktop::Minimise(const TWindow& window) {
     Operate({"windowminimize", std::to_string(window.Id)});
 }
 
+void TDesktop::ChangeResolution(platform::TSize size) {
+    const std::string width = std::to_string(size.Width);
+    const std::string height = std::to_string(size.Height);
+    const std::string mode = width + 'x' + height;
+    Run({"xrandr", "--newmode", mode, "0", width, width, width, width, height, height, height,
+         height});
+    Run({"xrandr", "--addmode", "screen", mode});
+    Run({"xrandr", "--size", mode});
+    Size_ = size;
+}
+
 void TDesktop::Operate(std::vector<std::string> words) {
     words.insert(words.begin(), "xdotool");
+    Run(words);
+}
+
+void TDesktop::Run(const std::vector<std::string>& words) {
     if (TProcess({words, {{"DISPLAY", Display_}}}).AwaitExit() != 0) {
         throw platform::EError(fmt::format("Failed: {}", fmt::join(words, " ")));
     }

@@ -28,6 +28,9 @@ public:
     void Activate(const TWindow& window);
     void Minimise(const TWindow& window);
 
+    // To a size no larger than the first.
+    void ChangeResolution(platform::TSize size);
+
     // The topmost window that matches.
     std::optional<TWindow> FindWindow(const std::function<bool(const TWindow&)>& matches) const;
     std::optional<TWindow> FindWindow(const std::string& title) const;
@@ -42,6 +45,7 @@ public:
 private:
     std::string StartServer();
     void Operate(std::vector<std::string> words);
+    void Run(const std::vector<std::string>& words);
 
     platform::TSize Size_;
     TTemporaryFolder Scratch_;
