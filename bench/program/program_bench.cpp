@@ -25,17 +25,6 @@ std::filesystem::path ProcessFolder(const tests::TProcess& process) {
     return "/proc/" + std::to_string(process.Id());
 }
 
-std::chrono::nanoseconds ProcessorTime(const tests::TProcess& process) {
-    int64_t total = 0;
-    for (const auto& thread :
-         std::filesystem::directory_iterator(ProcessFolder(process) / "task")) {
-        int64_t running = 0;
-        std::ifstream(thread.path() / "schedstat") >> running;
-        total += running;
-    }
-    return std::chrono::nanoseconds(total);
-}
-
 // A Training game that has just begun.
 struct TTraining {
     TTraining() {
@@ -85,9 +74,9 @@ double MillisecondsFromKeyToPixel(const TResults&) {
 double PercentOfACore(const TResults&) {
     TTraining game;
     const auto began = TClock::now();
-    const auto before = ProcessorTime(game.Player.Program());
+    const auto before = game.Player.Program().ProcessorTime();
     std::this_thread::sleep_for(10s);
-    return 100 * TMilliseconds(ProcessorTime(game.Player.Program()) - before) /
+    return 100 * TMilliseconds(game.Player.Program().ProcessorTime() - before) /
            (TClock::now() - began);
 }
 

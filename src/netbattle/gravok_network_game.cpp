@@ -26,7 +26,9 @@ constexpr int kPollInterval = 500;  // milliseconds
 }  // namespace
 
 TGravokNetworkGame::TGravokNetworkGame(TBattleServices services)
-    : Services_(std::move(services)), Timer_(Services_.Core.Services().Tickers.MakeSimpleTimer()) {
+    : Services_(std::move(services)),
+      Timer_(Services_.Core.Services().Tickers.MakeSimpleTimer()),
+      EarlyPolls_(Services_.Core.Services().MainThread) {
     Timer_->SetInterval(kPollInterval);
     Timer_->SetOnTimer([this] { Poll(); });
 }
@@ -95,13 +97,23 @@ bool TGravokNetworkGame::Admitted() const {
     return Organizer_ && Organizer_->Admitted();
 }
 
+// The user may ask for the next battle at once, so this one does not wait for the timer to end.
+void TGravokNetworkGame::ReportShown() {
+    SetState(nsReported);
+    EarlyPolls_.Post([this] {
+        if (State_ == nsReported) {
+            Poll();
+        }
+    });
+}
+
 // Nothing may keep a battle whose report has been shown from ending.
 void TGravokNetworkGame::SetState(TNetState state) {
     if (!Active_ || State_ == nsReported) {
         return;
     }
     State_ = state;
-    if (state == nsReported || state == nsConnectionLost) {
+    if (state == nsConnectionLost) {
         Timer_->SetEnabled(true);
     }
 }

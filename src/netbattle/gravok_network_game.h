@@ -10,6 +10,7 @@
 #include "netbattle/connection/connection_tracker.h"
 #include "netbattle/messages/net_message.h"
 #include "netbattle/streaming/mirrors.h"
+#include "platform/mailbox.h"
 
 namespace netbattle {
 
@@ -49,7 +50,7 @@ public:
     int32_t Rounds() const override { return Rounds_; }
     bool Admitted() const override;
     void GameEnded() override { SetState(nsOver); }
-    void ReportShown() override { SetState(nsReported); }
+    void ReportShown() override;
 
     void PublishData(const core::TPublishedPlayerData& data) override;
     void SendAttackMessage(core::TGravokRemotePlayer& target, const core::TAttack& attack) override;
@@ -88,6 +89,7 @@ private:
     int32_t Rounds_ = 1;
     core::TSkill SavedSkill_ = core::TSkill::Normal;
     std::unique_ptr<media::TTicker> Timer_;
+    platform::TMailbox EarlyPolls_;
     std::unique_ptr<TBattleLink> Link_;
     std::unique_ptr<TSessionOrganizer> Organizer_;
 };

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/errors.h"
 #include "platform/file_descriptor.h"
@@ -90,6 +92,17 @@ void TProcess::Signal(int signal) {
     if (Running()) {
         kill(Id_, signal);
     }
+}
+
+std::chrono::nanoseconds TProcess::ProcessorTime() const {
+    int64_t total = 0;
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(Id_) + "/task")) {
+        int64_t running = 0;
+        std::ifstream(thread.path() / "schedstat") >> running;
+        total += running;
+    }
+    return std::chrono::nanoseconds(total);
 }
 
 int TProcess::AwaitExit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     int Id() const { return Id_; }
     bool Running();
     void Signal(int signal);
+
+    // Of the threads that it has now.
+    std::chrono::nanoseconds ProcessorTime() const;
 
     // Waits for the end. The exit code, or 128 plus the signal that ended it.
     int AwaitExit();
