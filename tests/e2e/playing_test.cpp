@@ -150,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest,
                          testing::Values(platform::TSize{1024, 768}, platform::TSize{640, 480}),
                          [](const auto& test) { return std::to_string(test.param.Width); });
 
+TEST_F(PlayingTest, AKeyChangedInTheConfigurationSteersTheNextGame) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("oc");
+    Computer.AwaitActive("Configuration");
+    Computer.Press({"ctrl+Tab", "Tab", "s", "Tab", "q", "Return"});  // Drop, then Left
+    Anna.ChooseMenu("gnt");
+    const TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    DropAtTheLeftWall("q", "s", LeftCorner(window, TPanelSide::Left, TStyleId::Mystic),
+                      TStyleId::Mystic);
+}
+
 TEST_F(PlayingTest, LeavingTheWindowPausesUntilThePlayerResumes) {
     Anna.StartGame();
     Anna.SignUp();

@@ -1,16 +1,4 @@
-#include "shell/startup/main_window.h"
-
-#include <gmock/gmock.h>
-#include <QAbstractButton>
-#include <QDialog>
-#include <QLabel>
-#include <QTest>
-#include <QTimer>
-
-#include "platform/files.h"
-#include "shell/startup/program.h"
-#include "tests/shell/fixtures.h"
-#include "tests/support/desktop/test_application.h"
+#include "tests/shell/main_window_fixture.h"
 
 namespace shell {
 namespace {
@@ -20,54 +8,11 @@ using core::TStyleId;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Anna is logged in, in a game folder that holds only the picture libraries.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public tests::TMainWindowFixture {
 protected:
-    static fs::path Install(const fs::path& folder) {
-        fs::create_symlink(tests::GameFolder() / "MGravok.Dll", folder / "MGravok.Dll");
-        for (const core::TStyleFacts& style : core::kStyleFacts) {
-            fs::create_symlink(tests::GameFolder() / style.StyleModuleName,
-                               folder / style.StyleModuleName);
-        }
-        return folder;
-    }
-
-    MainWindowTest() { Program.Profiles.CreateNewPlayerConfig({"Anna", "secret"}); }
-
-    void Open() {
-        Window.emplace(Program);
-        Window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-    }
-
     void Damage(const std::string& library) {
         fs::remove(Folder.Path() / library);
         platform::SaveFile(Folder.Path() / library, platform::AsBytes("rubbish"));
-    }
-
-    QAction& Item(const QString& caption) {
-        const auto items = Form().Menu().findChildren<QAction*>();
-        const auto item = std::ranges::find(items, caption, &QAction::text);
-        platform::Assert(item != items.end(), caption.toStdString(), "Menu");
-        return **item;
-    }
-
-    static QAbstractButton& Button(QWidget& dialog, const QString& caption) {
-        const auto buttons = dialog.findChildren<QAbstractButton*>();
-        return **std::ranges::find(buttons, caption, &QAbstractButton::text);
-    }
-
-    // Has `answer` work the next modal dialog, which is cancelled should it stay open.
-    void InNextDialog(std::function<void(QDialog&)> answer) {
-        auto* watch = new QTimer(&Form());
-        watch->callOnTimeout([watch, answer = std::move(answer)] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                watch->stop();
-                answer(*dialog);
-                dialog->close();
-            }
-        });
-        watch->start(0);
     }
 
     void ChooseOnF2(const QString& mode, bool asDefault) {
@@ -82,24 +27,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
     }
 
-    void Press(Qt::Key key) { QTest::keyPress(Form().windowHandle(), key); }
-    void Release(Qt::Key key) { QTest::keyRelease(Form().windowHandle(), key); }
-    void Tap(Qt::Key key) { QTest::keyClick(Form().windowHandle(), key); }
-
-    TGameForm& Form() { return Window->Form(); }
-    core::TGame& Game() { return Program.Core.Game(); }
-    core::TGeneralConfigInfo& Settings() { return Program.Core.CurrentConfig()->General; }
-    TStyleId Style() { return Program.Core.CurrentStyle().GetStyleIndex(); }
-    std::string Caption() { return Form().windowTitle().toStdString(); }
     bool PauseBoxShown() { return dynamic_cast<TPauseForm*>(QApplication::focusWidget()); }
-
-    tests::TTemporaryFolder Folder;
-    tests::TFakeMessageBoxes Boxes;
-    tests::TFakeDisplay Display;
-    tests::TFakeAccount Account;
-    TProgram Program{{tests::Application(), Boxes, Display, Account, Install(Folder.Path()),
-                      Folder.Path() / "run"}};
-    std::optional<TMainWindow> Window;
 };
 
 TEST_F(MainWindowTest, TheF2ThatStartsAGameDoesNotStartASecondOnItsRelease) {

@@ -8,6 +8,7 @@
 #include "assets/main/icons.h"
 #include "assets/main/scenes.h"
 #include "assets/main/string_table.h"
+#include "assets/program/baker/credits.h"
 #include "assets/program/baker/weapon_morph.h"
 #include "core/tables/style_facts.h"
 #include "platform/files.h"
@@ -49,6 +50,7 @@ void Bake(const TBakerArguments& arguments) {
 
     TLibraryWriter library;
     AddProgramStrings(library);
+    AddCredits(library);
     AddWaitAnimation(library, artwork);
     library.Add(TResourceKind::Icon, "Logo", logo);
     library.Add(TResourceKind::Icon, "ProgramIcon", icon);

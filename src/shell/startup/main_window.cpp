@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "platform/desktop/resolution_watch.h"
+#include "shell/credits/about_form.h"
 #include "shell/dialogs/about_dlg.h"
 #include "shell/dialogs/error_box.h"
 #include "shell/startup/program.h"
@@ -16,6 +17,12 @@ TMainWindow::TMainWindow(TProgram& program)
       Form_(program.Core),
       Games_(program.Core, Form_),
       Settings_(program.Core, Form_, Games_, program.Profiles, program.ConfigFolder),
+      DialogContext_{.Style = program.Core.CurrentStyle(),
+                     .ProgramResources = *program.Resources,
+                     .Boxes = program.Boxes,
+                     .Tickers = program.Tickers,
+                     .ShowHelp = [&program](int context) { program.Help.ShowContext(context); }},
+      ScoreFiles_(program.ProgramFolder),
       Network_(program, Form_, Games_),
       ErrorHandler_(*program.Resources, program.Boxes, ErrorActions()) {
     Settings_.CheckStyles();
@@ -51,8 +58,8 @@ void TMainWindow::CreateGame() {
                               .Screen = Form_.Labels(),
                               .PaintBoxes = Form_.PaintBoxes(),
                               .ObservingTip = Network_,
-                              .ScoreDialogs = Scores_,
-                              .ScoreFiles = Scores_,
+                              .ScoreDialogs = ScoreDialogs_,
+                              .ScoreFiles = ScoreFiles_,
                               .ReportDialog = Network_,
                               .Profile = Program_.Profiles,
                               .Network = Network_.Game()});
@@ -80,8 +87,8 @@ void TMainWindow::ConnectMenu() {
         .ChangeStyle = [this](core::TStyleId id) { Restyle([&] { Settings_.ChangeStyle(id); }); },
         .ChangeSkill = [this](core::TSkill skill) { Settings_.ChangeSkill(skill); },
         .SwitchOption = [this](TOption option, bool on) { Settings_.SwitchOption(option, on); },
-        .Configure = [] {},
-        .Shop = [](TShopPage) {},
+        .Configure = [this] { Restyle([this] { Dialogs_.Configure(); }); },
+        .Shop = [this](TShopPage page) { Dialogs_.OpenShop(page); },
         .HelpTopics = [this] { Program_.Help.ShowFinder(); },
         .Help = [this](int context) { Program_.Help.ShowContext(context); },
         .About = [this] { ShowAbout(); },
@@ -106,6 +113,7 @@ void TMainWindow::Restyle(const std::function<void()>& command) {
 }
 
 void TMainWindow::ShowAbout() {
+    CreditsForm_ = std::make_unique<TAboutForm>(&Form_, DialogContext_);
     if (!AboutDlg_) {
         AboutDlg_ = std::make_unique<TAboutDlg>(&Form_, Program_.Core.CurrentStyle().MainLibrary(),
                                                 Program_.Settings.SiteRootUrl,

@@ -3,16 +3,19 @@
 #include <memory>
 
 #include "platform/desktop/application.h"
+#include "shell/commands/dialog_commands.h"
 #include "shell/commands/game_commands.h"
 #include "shell/commands/settings_commands.h"
+#include "shell/scores/score_dialogs.h"
+#include "shell/scores/score_files.h"
 #include "shell/startup/error_handler.h"
 #include "shell/startup/network_battle.h"
-#include "shell/startup/unconnected.h"
 #include "shell/window/game_form.h"
 
 namespace shell {
 
 class TAboutDlg;
+class TAboutForm;
 struct TProgram;
 
 // The second half of the start-up, once a player is logged in: it builds the form, the game and the
@@ -45,11 +48,15 @@ private:
     TGameForm Form_;
     TGameCommands Games_;
     TSettingsCommands Settings_;
+    TDialogContext DialogContext_;
+    TDialogCommands Dialogs_{Program_, Form_, Settings_, DialogContext_};
+    TScoreDialogs ScoreDialogs_{Form_, DialogContext_};
+    TScoreFiles ScoreFiles_;
     TNetworkBattle Network_;
-    TNoScores Scores_;
     TGlobalErrorHandler ErrorHandler_;
     platform::TApplication::TExceptionHook FormerHook_;
     std::unique_ptr<TAboutDlg> AboutDlg_;
+    std::unique_ptr<TAboutForm> CreditsForm_;
     bool DisplayChanged_ = false;
 };
 

@@ -9,10 +9,9 @@
 
 #include "core/settings/general_config_info.h"
 #include "core/tables/style_facts.h"
+#include "shell/shop/shop_item.h"
 
 namespace shell {
-
-enum class TShopPage { Weapons, Defenses };
 
 // One of the profile's switches.
 using TOption = bool core::TGeneralConfigInfo::*;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include <QStringList>
+
+class QTreeWidget;
+
+namespace shell {
+
+// Makes the tree a flat table whose first column takes the room that the others leave. Numbers that
+// are stored as numbers sort as numbers.
+void SetUpReport(QTreeWidget& list, const QStringList& columns);
+
+// A click on a column's header sorts in that column's next order, which then flips. The orders
+// outlive the list.
+void SortOnColumnClick(QTreeWidget& list, std::span<Qt::SortOrder> nextOrders);
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#include "shell/dialogs/dialog_context.h"
+
+#include "core/styles/current_style.h"
+#include "platform/desktop/images.h"
+
+namespace shell {
+
+QIcon TDialogContext::Icon(std::string_view name) const {
+    return platform::LoadIcon(Style.MainLibrary(), name);
+}
+
+void TDialogContext::Inform(const std::string& text) const {
+    Boxes.Show(platform::TMessageKind::Information, text);
+}
+
+}  // namespace shell

@@ -1,0 +1,113 @@
+#include "shell/scores/global_score_table.h"
+
+#include <array>
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "core/styles/current_style.h"
+#include "shell/controls/visual_control.h"
+
+namespace shell {
+namespace {
+
+struct TScorePage {
+    core::TGameMode Mode;
+    const char* Caption;
+};
+
+constexpr std::array kScorePages{
+    TScorePage{core::gmTraining, "Training"},
+    TScorePage{core::gmSelfAttack, "Self Attack"},
+    TScorePage{core::gmHandToHand, "Hand To Hand"},
+};
+
+constexpr int kNameWidth = 210;
+constexpr int kScoreWidth = 94;
+constexpr int kRowPadding = 6;
+constexpr QColor kHeaderColor(255, 255, 208);
+constexpr QColor kPaletteHeaderColor(255, 255, 0);
+
+// The header is the grid's first row, since a theme draws a real one in colours of its own.
+class THallOfFame final : public TVisualControl {
+public:
+    THallOfFame(const TDialogContext& context, const core::TScoreTable& table)
+        : TVisualControl(context.Icon("WinnerIcon"), "Hall of Fame:", kLargeIcon) {
+        SetUpGrid();
+        AddRow("Name", "Score");
+        PaintHeader(context.Style.Display().IsPaletteScreen() ? kPaletteHeaderColor : kHeaderColor);
+        for (const core::TScoreEntry& entry : table.Entries()) {
+            AddRow(ToQString(entry.Name), QString::number(entry.Score));
+        }
+        Body().addWidget(Grid_);
+    }
+
+private:
+    void SetUpGrid() {
+        const int rowHeight = fontMetrics().height() + kRowPadding;
+        Grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Grid_->setSelectionMode(QAbstractItemView::NoSelection);
+        Grid_->setFocusPolicy(Qt::NoFocus);
+        Grid_->setWordWrap(false);
+        Grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Grid_->verticalHeader()->hide();
+        Grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+        Grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+        Grid_->horizontalHeader()->hide();
+        Grid_->horizontalHeader()->setDefaultSectionSize(kScoreWidth);
+        Grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        Grid_->setMinimumWidth(kNameWidth + kScoreWidth);
+        Grid_->setFixedHeight((core::TScoreTable::kPlaces + 1) * rowHeight +
+                              2 * Grid_->frameWidth());
+    }
+
+    void AddRow(const QString& name, const QString& score) {
+        const int row = Grid_->rowCount();
+        Grid_->insertRow(row);
+        Grid_->setItem(row, 0, new QTableWidgetItem(name));
+        Grid_->setItem(row, 1, new QTableWidgetItem(score));
+        Grid_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    void PaintHeader(const QColor& color) {
+        QFont bold = font();
+        bold.setBold(true);
+        for (int column = 0; column < Grid_->columnCount(); ++column) {
+            QTableWidgetItem& cell = *Grid_->item(0, column);
+            cell.setFont(bold);
+            cell.setBackground(color);
+            cell.setForeground(Qt::black);
+        }
+    }
+
+    QTableWidget* Grid_ = new QTableWidget(0, 2);
+};
+
+}  // namespace
+
+TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TDialogContext& context,
+                                     const core::TScoreTables& tables, core::TGameMode mode)
+    : QDialog(parent) {
+    setWindowTitle("Gravok Fracas High Scores");
+    auto* pages = new QTabWidget(this);
+    for (const TScorePage& page : kScorePages) {
+        const int index =
+            pages->addTab(new THallOfFame(context, tables.at(page.Mode)), page.Caption);
+        if (page.Mode == mode || !IsLocalMode(mode)) {
+            pages->setCurrentIndex(index);
+        }
+    }
+    auto* ok = new QPushButton("OK");
+    OnClick(ok, [this] { accept(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(pages);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    ok->setDefault(true);
+    pages->setFocus();
+}
+
+}  // namespace shell

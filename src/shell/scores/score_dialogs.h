@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/scores/score_dialogs.h"
+#include "shell/dialogs/dialog_context.h"
+
+namespace shell {
+
+class TGameForm;
+
+class TScoreDialogs final : public core::DScoreDialogs {
+public:
+    TScoreDialogs(TGameForm& form, const TDialogContext& context)
+        : Form_(form), Context_(context) {}
+
+    std::string AskWinnerName(const core::TWinnerRequest& request) override;
+    void ShowHighScores(const core::TScoreTables& tables, core::TGameMode mode) override;
+
+private:
+    TGameForm& Form_;
+    const TDialogContext& Context_;
+};
+
+}  // namespace shell
