@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/auxv.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -22,6 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr off_t kMaxFileBytes = off_t{64} << 20;
+constexpr std::string_view kDraftPrefix = ".saving-";
+
+// Where new bytes are written before they take a file's place. Its writer keeps it locked, so one
+// without a lock was left by a process that was killed.
+struct TDraft {
+    fs::path Path;
+    TFileDescriptor File;
+};
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
     throw EFileError(fmt::format("Cannot {} file {}: {}", action, path.string(),
@@ -37,6 +46,38 @@ bool WriteAll(const TFileDescriptor& file, TByteView bytes) {
         bytes = bytes.subspan(std::max<ssize_t>(written, 0));
     }
     return true;
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder / ".", error), end; entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (path.filename().native().starts_with(kDraftPrefix)) {
+            const TFileDescriptor draft(
+                open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+            if (flock(draft.Number(), LOCK_SH | LOCK_NB) == 0) {
+                unlink(path.c_str());
+            }
+        }
+    }
+}
+
+TDraft CreateDraft(const fs::path& target) {
+    TDraft draft{target.parent_path() /
+                 fmt::format("{}{:08x}", kDraftPrefix, std::random_device()())};
+    draft.File = TFileDescriptor(
+        open(draft.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
+    if (!draft.File.IsOpen()) {
+        Fail("create", target);
+    }
+    // Until it is locked, another saver may take it for abandoned.
+    const bool contested =
+        flock(draft.File.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (contested || access(draft.Path.c_str(), F_OK) != 0) {
+        return CreateDraft(target);
+    }
+    return draft;
 }
 
 void KeepPermissions(const fs::path& old, const TFileDescriptor& replacement) {
@@ -94,18 +135,13 @@ TBytes LoadFile(const fs::path& path) {
 }
 
 void SaveFile(const fs::path& path, TByteView bytes) {
-    const fs::path temporary =
-        path.parent_path() / fmt::format(".saving-{:08x}", std::random_device()());
-    const TFileDescriptor file(
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
-    if (!file.IsOpen()) {
-        Fail("create", path);
-    }
-    KeepPermissions(path, file);
-    if (!WriteAll(file, bytes) || fsync(file.Number()) != 0 ||
-        rename(temporary.c_str(), path.c_str()) != 0) {
+    RemoveAbandonedDrafts(path.parent_path());
+    const TDraft draft = CreateDraft(path);
+    KeepPermissions(path, draft.File);
+    if (!WriteAll(draft.File, bytes) || fsync(draft.File.Number()) != 0 ||
+        rename(draft.Path.c_str(), path.c_str()) != 0) {
         const int error = errno;
-        unlink(temporary.c_str());
+        unlink(draft.Path.c_str());
         Fail("write", path, error);
     }
     SyncFolder(path.parent_path());

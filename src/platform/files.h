@@ -13,7 +13,8 @@ namespace platform {
 TBytes LoadFile(const std::filesystem::path& path);
 
 // Replaces the file atomically: it holds its old bytes or all the new ones, whatever happens to
-// the process or the disk meanwhile. Raises EFileError.
+// the process or the disk meanwhile. What a killed process leaves beside it goes with the next
+// saving in that folder. Raises EFileError.
 void SaveFile(const std::filesystem::path& path, TByteView bytes);
 
 // Looks `name` up below `folder` in any letter case, the exact spelling first. A backslash in it

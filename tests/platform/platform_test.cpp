@@ -95,6 +95,19 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), {}), 1);
 }
 
+TEST_F(FilesTest, SaversInOneFolderRemoveAnAbandonedDraftButNotEachOthers) {
+    SaveFile(Folder / ".saving-0badf00d", {});
+    const auto saveOften = [&](const char* name) {
+        for (int round = 0; round < 50; ++round) {
+            EXPECT_NO_THROW(SaveFile(Folder / name, AsBytes(name)));
+        }
+    };
+    std::jthread other(saveOften, "theirs");
+    saveOften("ours");
+    other.join();
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), {}), 2);
+}
+
 TEST_F(FilesTest, OnlyRegularFilesAreLoaded) {
     mkfifo((Folder / "pipe").c_str(), 0600);
     for (const char* name : {"pipe", "missing", "."}) {
