@@ -153,8 +153,9 @@ protected:
 
 TEST_F(LobbyTest, StartedProgramsMeetWhateverThePasswordHolds) {
     Settings.Password.clear();
-    for (int byte = 1; byte < 256; ++byte) {
-        Settings.Password += static_cast<char>(byte);
+    // So long that the request to join travels in fragments.
+    for (size_t at = 0; at < kMaxLobbyTextSize; ++at) {
+        Settings.Password += static_cast<char>(1 + at % 255);
     }
     Launch("opener", "accept");
     Settings.CreateSession = false;

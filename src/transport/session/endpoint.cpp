@@ -10,6 +10,7 @@
 #include <poll.h>
 
 #include "transport/session/discovery.h"
+#include "transport/session/link_datagrams.h"
 
 namespace transport {
 namespace {
@@ -133,7 +134,6 @@ void TEndpoint::Flush() {
 void TEndpoint::Leave(const platform::TClock& clock) {
     const platform::TTickCount start = clock.TickCount();
     platform::TTickCount lastProgress = start;
-    Host_.intercept = nullptr;
     for (size_t unfinished = Unfinished(); unfinished > 0;) {
         for (ENetPeer& peer : PeersOf(Host_)) {
             enet_peer_disconnect_later(&peer, static_cast<uint32_t>(TLinkEnd::Left));
@@ -182,10 +182,11 @@ void TEndpoint::SendDatagram(TAddress to, platform::TByteView datagram) {
     enet_socket_send(Host_.socket, &target, &buffer, 1);
 }
 
+// Answers 1 for a datagram that ENet is not to see.
 int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
     const platform::TByteView bytes(host->receivedData, host->receivedDataLength);
     if (!IsDiscoveryDatagram(bytes)) {
-        return 0;
+        return IsExpectedLinkDatagram(bytes) ? 0 : 1;
     }
     auto& datagrams = static_cast<TEndpoint*>(host->peers[0].data)->Datagrams_;
     if (datagrams.size() < kMaxEventsPerPump) {
