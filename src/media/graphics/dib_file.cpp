@@ -79,6 +79,11 @@ void ReadColorTable(TByteReader& stream, uint32_t headerSize, TDib& dib) {
     stream.Skip(headerRest - std::min<size_t>(headerRest, DibColorTableSize(dib)));
 }
 
+bool LacksChannel(const TDib& dib) {
+    return dib.Header.HasBitFields() &&
+           std::ranges::find(dib.ColorTable, platform::TRgbQuad{}) != dib.ColorTable.end();
+}
+
 }  // namespace
 
 std::optional<TDib> DibReadHeader(TByteReader& stream) try {
@@ -91,6 +96,9 @@ std::optional<TDib> DibReadHeader(TByteReader& stream) try {
     }
     Normalise(dib);
     ReadColorTable(stream, headerSize, dib);
+    if (LacksChannel(dib)) {
+        return std::nullopt;
+    }
     if (pixelOffset != 0) {
         stream.Seek(std::min(start + pixelOffset, stream.Size()));
     }

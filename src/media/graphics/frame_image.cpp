@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view kUnit = "Images";
 
+// In pixels: beyond any screen, and little enough that sizes and places cannot overflow.
+constexpr int kMaxSide = 1 << 15;
+
 struct TModeFaults {
     std::string_view BadFrame;
     std::string_view NoMixTable;  // empty where the mode needs none
@@ -31,10 +34,10 @@ constexpr std::array kModeFaults{
 };
 
 bool FitsIn(size_t bytes, int width, int height, int count) {
-    const int64_t frameSize = int64_t{width} * height;
-    if (width < 0 || height < 0 || count < 0 || !std::in_range<int>(frameSize)) {
+    if (std::min({width, height, count}) < 0 || std::max(width, height) > kMaxSide) {
         return false;
     }
+    const int64_t frameSize = int64_t{width} * height;
     // Frames without pixels take no bytes, so the stream's size cannot bound their number.
     return frameSize == 0 ? count <= TFrameImage::kMaxFrames
                           : std::cmp_less_equal(frameSize * count, bytes);
