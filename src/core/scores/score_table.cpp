@@ -1,6 +1,7 @@
 #include "core/scores/score_table.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "media/streaming/object_stream.h"
@@ -37,6 +38,7 @@ TScoreTable::TScoreTable(media::TInput& input) {
             Entries_.push_back({std::move(name), score});
         }
     }
+    std::ranges::stable_sort(Entries_, std::greater{}, &TScoreEntry::Score);
 }
 
 void TScoreTable::Write(media::TOutput& output) const {

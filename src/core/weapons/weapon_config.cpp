@@ -53,7 +53,7 @@ TWeaponConfig::TWeaponConfig(media::TInput& input, const TWeaponClass& weaponCla
     : TEfectConfig(input),
       Strength_(weaponClass.HasWeaponProperties() ? input.ReadOrdValue(4)
                                                   : weaponClass.AttackValue) {
-    Require(&Class() == &weaponClass);
+    Require(&Class() == &weaponClass && IsGenuineAttack(Use()));
 }
 
 void TWeaponConfig::Write(media::TOutput& output) const {
@@ -92,7 +92,7 @@ TDefenseConfig::TDefenseConfig(const TWeaponClass& weaponClass)
 
 TDefenseConfig::TDefenseConfig(media::TInput& input, bool withKeys)
     : TEfectConfig(input), Charges_(input.ReadOrdValue(4)), AutoBuy_(input.ReadOrdValue(1) == 1) {
-    Require(Class().HasDefense() && Class().HasDefenseProperties() == withKeys);
+    Require(Class().HasDefense() && Class().HasDefenseProperties() == withKeys && Charges_ >= 0);
 }
 
 void TDefenseConfig::Write(media::TOutput& output) const {

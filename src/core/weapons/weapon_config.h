@@ -20,7 +20,8 @@ public:
 protected:
     explicit TEfectConfig(const TWeaponClass& weaponClass) : Class_(&weaponClass) {}
 
-    // Here and in the descendants, a weapon id that does not suit the class raises EReadError.
+    // Here and in the descendants, a weapon id that does not suit the class raises EReadError, as
+    // do a level that is not sold and a negative number of charges.
     explicit TEfectConfig(media::TInput& input);
 
 private:

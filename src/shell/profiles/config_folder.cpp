@@ -89,7 +89,9 @@ bool TConfigFolder::ReadPointerFile() {
     } catch (const platform::EError&) {
         return false;
     }
-    return !LocalPath_.empty() || !UncPath_.empty();
+    // The system would end a path at a zero byte, and take the folder for every file in it.
+    const std::string paths = LocalPath_ + UncPath_;
+    return !paths.empty() && paths.find('\0') == std::string::npos;
 }
 
 void TConfigFolder::ResolveConfigFolder() {
