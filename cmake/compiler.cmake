@@ -1,4 +1,5 @@
 set(GRAVOK_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
+option(GRAVOK_FUZZING "Instrument everything for libFuzzer, which takes clang" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -29,4 +30,8 @@ if(GRAVOK_SANITIZERS)
     endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GRAVOK_SANITIZERS})
+endif()
+
+if(GRAVOK_FUZZING)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -150,3 +150,23 @@ function(gravok_benchmarks)
     set_target_properties(bench_${group} PROPERTIES
                           RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 endfunction()
+
+# gravok_fuzzer(LINK <libraries>)
+# The current folder, tests/fuzz/<harness>, as the program fuzz_<harness> that scripts/fuzz runs.
+# In every other build it is a test, which replays its seeds and the inputs in kept/.
+function(gravok_fuzzer)
+    cmake_parse_arguments(arg "" "" "LINK" ${ARGN})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME harness)
+    gravok_folder_sources(sources)
+    add_executable(fuzz_${harness} ${sources})
+    target_link_libraries(fuzz_${harness} PRIVATE ${arg_LINK} fuzz_frame)
+    set_target_properties(fuzz_${harness} PROPERTIES
+                          RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+    if(GRAVOK_FUZZING)
+        target_link_options(fuzz_${harness} PRIVATE -fsanitize=fuzzer)
+    else()
+        file(GLOB kept CONFIGURE_DEPENDS kept/*)
+        add_test(NAME FuzzReplay.${harness} COMMAND fuzz_${harness} ${kept})
+        set_tests_properties(FuzzReplay.${harness} PROPERTIES LABELS fuzz)
+    endif()
+endfunction()

@@ -1,15 +1,18 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
-#include "media/streaming/guard_keeper.h"
-#include "media/streaming/object_stream.h"
 #include "platform/files.h"
 #include "shell/profiles/profile_file.h"
 #include "shell/profiles/users_listing.h"
 #include "tests/shell/fixtures.h"
+#include "tests/support/sealed_profile.h"
 
 namespace shell {
 namespace {
@@ -18,6 +21,7 @@ namespace fs = std::filesystem;
 using platform::TBytes;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using tests::Seal;
 
 constexpr const char* kSaveFailure =
     "Gravok Fracas found an error trying to save configuration data.";
@@ -26,25 +30,6 @@ TBytes StreamOf(const core::TConfig2& config) {
     platform::TByteWriter stream;
     WriteConfig(stream, config);
     return stream.Take();
-}
-
-// The file format, step by step, around any settings stream.
-TBytes Seal(int32_t version, const TBytes& settings, const std::string& password, int32_t money = 0,
-            int32_t score = 0) {
-    const media::TGuardKeeper keeper;
-    const std::string key(media::BuiltInKeyText());
-    platform::TByteWriter file;
-    file.WriteI32(version);
-    file.WriteBytes(settings);
-    keeper.Encode(file.Bytes(), password + key);
-    file.WriteI32(money);
-    file.WriteI32(score);
-    keeper.Encode(file.Bytes(), key);
-    file.WriteI32(keeper.Checksum(file.Bytes()));
-    platform::TByteWriter withPassword = file;
-    media::WriteString(withPassword, password);
-    file.WriteI32(keeper.Checksum(withPassword.Bytes()));
-    return file.Take();
 }
 
 class ProfilesTest : public tests::TProfilesFixture {
@@ -159,6 +144,33 @@ TEST_F(ProfilesTest, AFullDiskIsReportedAndLeavesTheOldProfile) {
     EXPECT_THAT(Boxes.Shown, ElementsAre(kSaveFailure));
     ASSERT_EQ(Profiles.ReadProfile(John), TReadResult::Read);
     EXPECT_EQ(Config->General.Player.Money, 500);
+}
+
+TEST_F(ProfilesTest, BeingKilledWhileSavingLeavesAWholeProfileAndNoLitter) {
+    SavePlayer(John, 0);
+    const auto fileCount = [&] { return std::distance(fs::directory_iterator(Users), {}); };
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            std::raise(SIGSTOP);
+            for (core::TPlayerConfigInfo& player = Config->General.Player;;) {
+                player.Score = ++player.Money;
+                Profiles.SaveCurrentConfig();
+            }
+        }
+        waitpid(saver, nullptr, WUNTRACED);
+        kill(saver, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::microseconds(25 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        ASSERT_EQ(Profiles.ReadProfile(John), TReadResult::Read);
+        ASSERT_EQ(Config->General.Player.Score, Config->General.Player.Money);
+        ASSERT_LE(fileCount(), 3) << "the profile, one draft and the folder's test file";
+    }
+    ASSERT_TRUE(Profiles.SaveCurrentConfig());
+    EXPECT_EQ(fileCount(), 1);
 }
 
 TEST_F(ProfilesTest, AFolderWithANamesakesProfileIsNotTaken) {

@@ -83,9 +83,10 @@ TInput::TObjectReference TInput::ReadObject() {
         throw platform::EReadError();
     }
     ++Depth_;
-    std::unique_ptr<TStreamable> object = streamClass->CreateFrom(*this);
+    TObjectReference reference{.Owned = streamClass->CreateFrom(*this)};
     --Depth_;
-    return {.Object = object.get(), .Owned = std::move(object)};
+    reference.Object = reference.Owned.get();
+    return reference;
 }
 
 const TStreamClass* TInput::ReadClass() {

@@ -53,6 +53,14 @@ TBytes MakeFrameImage(std::string_view name, int size) {
     return stream.Take();
 }
 
+TBytes MakeBlankMixTable() {
+    platform::TByteWriter stream;
+    media::TFxPalette().SaveToStream(stream);
+    stream.Bytes().back() = 1;  // a table follows
+    stream.WriteZeros(sizeof(media::TMixTable));
+    return stream.Take();
+}
+
 std::optional<TBytes> MakeResource(TResourceKind kind, std::string_view name) {
     if (kind == TResourceKind::String) {
         return MakeString(name);
@@ -70,23 +78,24 @@ std::optional<TBytes> MakeResource(TResourceKind kind, std::string_view name) {
 
 class TMadeUpLibrary final : public platform::TResourceLibrary {
 public:
-    explicit TMadeUpLibrary(const std::set<std::string>& missing) : Missing_(missing) {}
+    explicit TMadeUpLibrary(const TFakeLibraries& folder) : Folder_(folder) {}
 
     std::optional<platform::TByteView> Find(TResourceKind kind,
                                             std::string_view name) const override {
         const std::string key = platform::ToLower(name);
-        if (Missing_.contains(key)) {
+        if (Folder_.Missing.contains(key)) {
             return std::nullopt;
         }
         std::optional<TBytes>& bytes = Made_[{kind, key}];
         if (!bytes) {
-            bytes = MakeResource(kind, key);
+            bytes = Folder_.HasMixTable && key == "mixtable" ? MakeBlankMixTable()
+                                                             : MakeResource(kind, key);
         }
         return bytes;
     }
 
 private:
-    const std::set<std::string>& Missing_;
+    const TFakeLibraries& Folder_;
     mutable std::map<std::pair<TResourceKind, std::string>, std::optional<TBytes>> Made_;
 };
 
@@ -106,7 +115,7 @@ bool TFakeLibraries::Exists(std::string_view fileName) const {
 }
 
 std::unique_ptr<platform::TResourceLibrary> TFakeLibraries::Open(std::string_view fileName) const {
-    return Exists(fileName) ? std::make_unique<TMadeUpLibrary>(Missing) : nullptr;
+    return Exists(fileName) ? std::make_unique<TMadeUpLibrary>(*this) : nullptr;
 }
 
 }  // namespace tests

@@ -19,6 +19,9 @@ public:
     // In lower case: names of files, and full names of resources.
     std::set<std::string> Missing;
 
+    // A table of zeros, which spares the style the time of working out a true one.
+    bool HasMixTable = false;
+
     bool Exists(std::string_view fileName) const override;
 
     // The folder must outlive the library.
