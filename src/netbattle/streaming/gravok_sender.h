@@ -18,9 +18,6 @@ public:
     void HandleEvent(const core::THandlerEvent& event) override;
     void Tick() override;
 
-    // The ticks completed since the start.
-    int32_t TickNumber() const { return TickNumber_; }
-
 private:
     void SendEvent(const core::THandlerEvent& event);
 

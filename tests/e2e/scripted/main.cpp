@@ -3,10 +3,7 @@
 #include <optional>
 
 #include "core/players/local_player.h"
-#include "platform/desktop/desktop_account.h"
-#include "platform/desktop/desktop_display.h"
-#include "platform/desktop/desktop_message_boxes.h"
-#include "platform/files.h"
+#include "shell/startup/desktop_main.h"
 #include "shell/startup/program.h"
 #include "tests/support/core/scripted_player.h"
 
@@ -32,16 +29,10 @@ void Steer(core::TCore& core, std::optional<tests::TScriptedPlayer>& player) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::TApplication application(argc, argv);
-    QApplication::setApplicationName("Gravok Fracas");
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    platform::TDesktopMessageBoxes boxes;
-    const platform::TDesktopDisplay display;
-    platform::TDesktopAccount account;
-    shell::TProgram program({application, boxes, display, account, platform::ProgramFolder()});
-    std::optional<tests::TScriptedPlayer> player;
-    const auto steering =
-        application.StartWindowTimer(kMillisecondsPerCommand, [&] { Steer(program.Core, player); });
-    program.Run();
+    return shell::DesktopMain(argc, argv, [](shell::TProgram& program) {
+        std::optional<tests::TScriptedPlayer> player;
+        const auto steering = program.Application.StartWindowTimer(
+            kMillisecondsPerCommand, [&] { Steer(program.Core, player); });
+        program.Run();
+    });
 }

@@ -1,0 +1,44 @@
+#include "shell/startup/desktop_main.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "netbattle/connection/lobby_start.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/desktop_account.h"
+#include "platform/desktop/desktop_display.h"
+#include "platform/desktop/desktop_message_boxes.h"
+#include "platform/desktop/termination_signals.h"
+#include "platform/files.h"
+#include "platform/named_objects.h"
+#include "shell/startup/program.h"
+
+namespace shell {
+
+int DesktopMain(int argc, char** argv, const std::function<void(TProgram&)>& run) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    platform::TTerminationSignals terminationSignals;
+    platform::TApplication application(argc, argv);
+    QApplication::setApplicationName("Gravok Fracas");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::TDesktopMessageBoxes boxes;
+    const platform::TDesktopDisplay display;
+    platform::TDesktopAccount account;
+    try {
+        TProgram program({application, boxes, display, account, platform::ProgramFolder(),
+                          platform::RuntimeFolder(), netbattle::IsLobbyLaunched(arguments)});
+        QObject whileRunning;
+        terminationSignals.Watch(whileRunning, [&] { program.Terminate(); });
+        run(program);
+        return EXIT_SUCCESS;
+    } catch (const core::EStartUpFailed& failure) {
+        return failure.ExitCode;
+    } catch (const std::exception& error) {
+        boxes.Show(platform::TMessageKind::Error, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace shell
