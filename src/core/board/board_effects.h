@@ -32,8 +32,9 @@ public:
     void RowsRemoved(int count);
     void LifeLost(int livesLeft);
 
-    // Drops the effects, of every board, that have not been delivered yet.
-    void Flush() { Dispatcher_.Flush(); }
+    // Drops the effects, of every board, that have not been delivered yet. The order to stop a
+    // sound stays, or a looped one would play for the rest of the game.
+    void Flush() { Dispatcher_.FlushAllBut(media::dmStopSound); }
 
     void PlaySound(TBoardSound sound);
     void StopSound(TBoardSound sound);

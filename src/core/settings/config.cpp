@@ -6,6 +6,7 @@
 
 #include "core/weapons/weapon_config.h"
 #include "media/streaming/object_stream.h"
+#include "platform/read_check.h"
 
 namespace core {
 namespace {
@@ -18,16 +19,10 @@ constexpr std::array<size_t, 4> kStoredKeyOrder{0, 3, 1, 2};
 template <typename TConfig>
 using TConfigs = std::vector<std::unique_ptr<TConfig>>;
 
-void Require(bool inRange) {
-    if (!inRange) {
-        throw platform::EReadError();
-    }
-}
-
 template <typename TEnum>
 TEnum ReadEnum(media::TInput& input, TEnum last) {
     const int32_t value = input.ReadOrdValue(sizeof(TEnum));
-    Require(value >= 0 && value <= static_cast<int32_t>(last));
+    platform::RequireValid(value >= 0 && value <= static_cast<int32_t>(last));
     return static_cast<TEnum>(value);
 }
 
@@ -83,7 +78,7 @@ TGeneralConfigInfo ReadGeneral(media::TInput& input) {
     TGeneralConfigInfo general;
     general.StyleName = input.ReadString();
     general.DefaultMode = ReadEnum(input, gmNetworkBattle);
-    Require(general.DefaultMode != gmCooperative);
+    platform::RequireValid(general.DefaultMode != gmCooperative);
     general.Music = ReadFlag(input);
     general.SoundFX = ReadFlag(input);
     general.EnableDefenses = ReadFlag(input);
@@ -123,11 +118,11 @@ void WriteConfigs(media::TOutput& output, const TConfigs<TConfig>& configs) {
 template <typename TConfig>
 TConfigs<TConfig> ReadConfigs(media::TInput& input) {
     const int32_t count = input.ReadOrdValue(4);
-    Require(count >= 0 && count <= kWeaponIdCount);
+    platform::RequireValid(count >= 0 && count <= kWeaponIdCount);
     TConfigs<TConfig> configs;
     for (int i = 0; i < count; ++i) {
         auto config = input.ReadNewObject<TConfig>();
-        Require(Find(configs, config->WeaponId()) == nullptr);
+        platform::RequireValid(Find(configs, config->WeaponId()) == nullptr);
         configs.push_back(std::move(config));
     }
     return configs;

@@ -12,7 +12,6 @@
 namespace core {
 
 class TDefenseConfig;
-class TEfectConfig;
 class TWeaponConfig;
 
 // A player's settings, with the weapons and defenses that the player owns.

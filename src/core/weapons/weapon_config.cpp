@@ -5,19 +5,14 @@
 
 #include "media/streaming/object_stream.h"
 #include "platform/errors.h"
+#include "platform/read_check.h"
 
 namespace core {
 namespace {
 
-void Require(bool sound) {
-    if (!sound) {
-        throw platform::EReadError();
-    }
-}
-
 const TWeaponClass* ReadWeaponClass(media::TInput& input) {
     const TWeaponClass* weaponClass = GetWeaponClass(input.ReadOrdValue(4));
-    Require(weaponClass != nullptr);
+    platform::RequireValid(weaponClass != nullptr);
     return weaponClass;
 }
 
@@ -25,7 +20,7 @@ platform::TVirtualKey ReadKey(media::TInput& input) {
     return static_cast<platform::TVirtualKey>(input.ReadOrdValue(2));
 }
 
-// Null for a strength that the weapon is not sold in.
+// Null for a weapon without levels.
 const TWeaponLevel* FindLevel(const TWeaponClass& weaponClass, int32_t strength) {
     const auto levels = weaponClass.Properties.Levels;
     const auto level = std::ranges::find(levels, strength, &TWeaponLevel::Strength);
@@ -53,7 +48,7 @@ TWeaponConfig::TWeaponConfig(media::TInput& input, const TWeaponClass& weaponCla
     : TEfectConfig(input),
       Strength_(weaponClass.HasWeaponProperties() ? input.ReadOrdValue(4)
                                                   : weaponClass.AttackValue) {
-    Require(&Class() == &weaponClass && IsGenuineAttack(Use()));
+    platform::RequireValid(&Class() == &weaponClass && IsGenuineAttack(Use()));
 }
 
 void TWeaponConfig::Write(media::TOutput& output) const {
@@ -68,11 +63,8 @@ TAttack TWeaponConfig::Use() const {
 }
 
 int TWeaponConfig::Price() const {
-    if (!Class().HasWeaponProperties()) {
-        return Class().WeaponInfo.Price;
-    }
     const TWeaponLevel* level = FindLevel(Class(), Strength_);
-    return level == nullptr ? 0 : level->Price;
+    return level == nullptr ? Class().WeaponInfo.Price : level->Price;
 }
 
 int TWeaponConfig::Level() const {
@@ -92,7 +84,8 @@ TDefenseConfig::TDefenseConfig(const TWeaponClass& weaponClass)
 
 TDefenseConfig::TDefenseConfig(media::TInput& input, bool withKeys)
     : TEfectConfig(input), Charges_(input.ReadOrdValue(4)), AutoBuy_(input.ReadOrdValue(1) == 1) {
-    Require(Class().HasDefense() && Class().HasDefenseProperties() == withKeys && Charges_ >= 0);
+    platform::RequireValid(Class().HasDefense() && Class().HasDefenseProperties() == withKeys &&
+                           Charges_ >= 0);
 }
 
 void TDefenseConfig::Write(media::TOutput& output) const {

@@ -71,6 +71,17 @@ void TDispatcher::Flush() {
     Arguments_.clear();
 }
 
+void TDispatcher::FlushAllBut(TDispatchId kept) {
+    for (auto event = Arguments_.begin(); event != Arguments_.end();) {
+        if (event->second.Msg == kept) {
+            ++event;
+        } else {
+            Pending_.DeleteAt(Pending_.IndexOf(event->first));
+            event = Arguments_.erase(event);
+        }
+    }
+}
+
 void TDispatcher::AddListener(std::string_view name, DDispatchListener& listener) {
     if (FindListener(name) == Listeners_.end()) {
         Listeners_.push_back({std::string(name), &listener});

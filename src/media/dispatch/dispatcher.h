@@ -39,6 +39,7 @@ public:
 
     // Drops what has not been delivered.
     void Flush();
+    void FlushAllBut(TDispatchId kept);
 
     // Names match in any letter case; adding a taken one does nothing.
     void AddListener(std::string_view name, DDispatchListener& listener);

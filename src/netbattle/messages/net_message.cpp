@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/errors.h"
+#include "platform/read_check.h"
 #include "platform/text.h"
 
 namespace netbattle {
@@ -67,15 +68,9 @@ void WriteField(TByteWriter& writer, TField field, const TNetMessage& message) {
     }
 }
 
-void Require(bool condition) {
-    if (!condition) {
-        throw platform::EReadError();
-    }
-}
-
 core::THandlerEvent ReadStreamedEvent(TByteReader& reader) {
     const auto event = core::ReadEvent(reader);
-    Require(event.has_value());
+    platform::RequireValid(event.has_value());
     return *event;
 }
 
@@ -94,7 +89,7 @@ void ReadField(TByteReader& reader, TField field, TNetMessage& message) {
             break;
         case TField::Attack:
             message.Event = ReadStreamedEvent(reader);
-            Require(message.Event.Id == core::evAttack);
+            platform::RequireValid(message.Event.Id == core::evAttack);
             break;
         case TField::Text:
             message.Text = platform::UpToZero(platform::AsText(reader.ReadBytes(kChatFieldBytes)));
@@ -142,7 +137,7 @@ platform::TBytes EncodeMessage(const TNetMessage& message) {
 std::optional<TNetMessage> DecodeMessage(platform::TByteView bytes) {
     TByteReader reader(bytes);
     auto message = ReadMessage(reader);
-    Require(!message || reader.AtEnd());
+    platform::RequireValid(!message || reader.AtEnd());
     return message;
 }
 

@@ -6,7 +6,7 @@
 namespace shell {
 
 QIcon TDialogContext::Icon(std::string_view name) const {
-    return platform::LoadIcon(Style.MainLibrary(), name);
+    return platform::DecodeIcon(Style.GetIcon(name, false));
 }
 
 void TDialogContext::Inform(const std::string& text) const {

@@ -24,7 +24,7 @@ struct TDialogContext {
     media::TTickerFactory& Tickers;
     std::function<void(int helpContext)> ShowHelp;
 
-    // From the main library. Raises EResourceNotFound.
+    // From the main library. Raises EOutOfResources.
     QIcon Icon(std::string_view name) const;
 
     void Inform(const std::string& text) const;

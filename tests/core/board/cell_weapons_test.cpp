@@ -144,6 +144,17 @@ TEST_F(ExplosiveTest, ALostLifeScoresThoseThatHadLandedAndSilencesTheirFuses) {
     EXPECT_THAT(TakeEffects(), ElementsAre("1625 5 2 6", "540 2 77 0"));
 }
 
+TEST_F(ExplosiveTest, ALifeLostRightAfterAnExplosionDoesNotLeaveTheFuseSounding) {
+    Plant(wiTimeBomb, true);
+    TickScheduler(39);
+    TakeEffects();
+    TickScheduler();
+    Arena.SetCell({1, 1}, 1);
+    Attack(wiGarbage, 1);
+    Tick();
+    EXPECT_THAT(TakeEffects(), ElementsAre("1625 5 2 6", "540 2 77 0"));
+}
+
 TEST_F(ExplosiveTest, AnExplosionKeepsItsRowAndLetsAPieceFallThrough) {
     Plant(wiTimeBomb, false);
     TickScheduler(40);

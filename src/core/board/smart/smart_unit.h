@@ -48,7 +48,6 @@ public:
 protected:
     TArena& Arena() const { return OwnerClass_->Arena(); }
     virtual TCellValue GetImageIndex() const { return ImageIndex_; }
-    void SetImageIndex(TCellValue imageIndex) { ImageIndex_ = imageIndex; }
 
     // Whether a block of the piece, were it anchored there, would lie directly above this unit.
     bool WouldCarry(const TWizardPiece& piece, TCell anchor) const;
