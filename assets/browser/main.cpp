@@ -21,7 +21,7 @@ constexpr QSize kCell{128, 80};
 constexpr QRect kLinkArea{24, 0, 80, 80};
 constexpr int kOutline = 4;
 constexpr int kBevel = 5;
-constexpr QColor kSlate(0x3a, 0x35, 0x58);
+constexpr QColor kIndigo(0x4f, 0x42, 0x98);  // shows on light and on dark themes
 
 struct TButton {
     std::string_view Shape;
@@ -90,7 +90,7 @@ void Bake(const TBakerArguments& arguments) {
     };
 
     save("main.png", MainStrip(drawing, [](const TButton&) {
-             return TInks{kSlate, Qt::red, Qt::red, Qt::darkRed};
+             return TInks{kIndigo, Qt::red, Qt::red, Qt::darkRed};
          }));
     save("hot_main.png", MainStrip(drawing, [](const TButton& button) {
              const QColor colour = button.HotColour;

@@ -63,7 +63,9 @@ bool IsUnbounded(const Request& request) {
 
 // Nothing here is worth fetching in parts, and the library puts no limit on the parts asked for.
 void IgnoreRanges(const Request& request) {
-    const_cast<Request&>(request).ranges.clear();
+    auto& changed = const_cast<Request&>(request);
+    changed.ranges.clear();
+    changed.headers.erase("Range");
 }
 
 // The library's default would let a second site share the port, each with half of the battles.
