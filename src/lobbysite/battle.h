@@ -18,6 +18,10 @@ struct TBattle {
     TBattlePlan Plan;
     std::string HostAddress;
 
+    // The site's host and port as the battle's host wrote them. They are part of the session's
+    // password, so a guest gets the same, by whatever name it has reached the site.
+    std::string SiteAuthority;
+
     // Reports need the first id, which only the host's session file holds. The second is for all.
     std::string SessionId;
     std::string PublicId;

@@ -16,13 +16,15 @@ std::string RandomId() {
 
 }  // namespace
 
-std::optional<TBattle> TBattleList::Add(TBattlePlan plan, std::string hostAddress) {
+std::optional<TBattle> TBattleList::Add(TBattlePlan plan, std::string hostAddress,
+                                        std::string siteAuthority) {
     const auto lock = LockAndExpire();
     if (Entries_.size() >= kCapacity) {
         return std::nullopt;
     }
     const TBattle battle{.Plan = std::move(plan),
                          .HostAddress = std::move(hostAddress),
+                         .SiteAuthority = std::move(siteAuthority),
                          .SessionId = RandomId(),
                          .PublicId = RandomId()};
     Entries_.push_back({battle, Clock_.TickCount()});

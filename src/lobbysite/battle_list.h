@@ -24,7 +24,8 @@ public:
     explicit TBattleList(const platform::TClock& clock) : Clock_(clock) {}
 
     // Nothing when the list is full.
-    std::optional<TBattle> Add(TBattlePlan plan, std::string hostAddress);
+    std::optional<TBattle> Add(TBattlePlan plan, std::string hostAddress,
+                               std::string siteAuthority);
 
     // A count of 0 or less closes the battle. False when there is no such battle.
     bool Report(std::string_view sessionId, int joined, std::optional<int> skillLevel);

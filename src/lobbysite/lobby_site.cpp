@@ -42,7 +42,7 @@ bool IsAuthority(std::string_view text) {
 }
 
 // A session file starts a program, so no other site's page may ask for one.
-TRoute CheckedRoute(const Request& request) {
+void CheckOrigin(const Request& request) {
     const std::string authority = request.get_header_value("Host");
     if (!IsAuthority(authority)) {
         throw ERefused(TStatus::BadRequest, "The request does not name this site.");
@@ -51,7 +51,6 @@ TRoute CheckedRoute(const Request& request) {
         !request.get_header_value("Origin").ends_with("://" + authority)) {
         throw ERefused(TStatus::Forbidden, "Battles begin only from this site's own pages.");
     }
-    return {.Authority = authority, .SiteAddress = request.local_addr};
 }
 
 // The library would hold a body of unannounced size in memory, however large.
@@ -163,21 +162,22 @@ void TLobbySite::RouteFailures() {
 }
 
 void TLobbySite::CreateBattle(const Request& request, Response& response) {
-    const TRoute route = CheckedRoute(request);
-    const auto battle = Battles_.Add(ReadBattlePlan(TFields(request.params)), request.remote_addr);
+    CheckOrigin(request);
+    const auto battle = Battles_.Add(ReadBattlePlan(TFields(request.params)), request.remote_addr,
+                                     request.get_header_value("Host"));
     if (!battle) {
         throw ERefused(TStatus::Busy, "The lobby is full. Join one of its battles, or try later.");
     }
-    HandOut(response, HostSessionFile(*battle, route));
+    HandOut(response, HostSessionFile(*battle, request.local_addr));
 }
 
 void TLobbySite::JoinBattle(const Request& request, Response& response) {
-    const TRoute route = CheckedRoute(request);
+    CheckOrigin(request);
     const auto battle = Battles_.Find(TFields(request.params).Text("Battle"));
     if (!battle || !battle->Joinable()) {
         throw ERefused(TStatus::Gone, "That battle is full, or has begun without you.");
     }
-    HandOut(response, GuestSessionFile(*battle, route));
+    HandOut(response, GuestSessionFile(*battle, request.local_addr));
 }
 
 // The game writes "SessionID" and the reporter library "SessionId".

@@ -14,31 +14,31 @@ struct TRole {
 };
 
 // A host on the site's own computer is found wherever the site was.
-std::string HostAddressFor(const TBattle& battle, const TRoute& route) {
-    return battle.HostAddress.starts_with("127.") ? route.SiteAddress : battle.HostAddress;
+std::string HostAddressFor(const TBattle& battle, const std::string& siteAddress) {
+    return battle.HostAddress.starts_with("127.") ? siteAddress : battle.HostAddress;
 }
 
 // The quotes keep blanks and quotes at the ends of a text.
-std::string SessionFile(const TBattle& battle, const TRoute& route, const TRole& role) {
+std::string SessionFile(const TBattle& battle, const std::string& siteAddress, const TRole& role) {
     const std::string password =
         netbattle::EncodeLobbyText({.BattlePassword = battle.Plan.Password,
-                                    .LobbyBase = "http://" + route.Authority + "/lobby"});
+                                    .LobbyBase = "http://" + battle.SiteAuthority + "/lobby"});
     return fmt::format(
         "[HOST]\nIPAddr={}\n\n"
         "[SESSION]\nID={}\nName=\"{}\"\nPlayerName=\"{}\"\nAction={}\nSkill={}\nPassword=\"{}\"\n"
         "MaxPlayers={}\nRounds={}\n",
-        HostAddressFor(battle, route), role.Id, battle.Plan.Name, role.PlayerName, role.Action,
-        battle.SkillName(), password, battle.Plan.MaxPlayers, battle.Plan.Rounds);
+        HostAddressFor(battle, siteAddress), role.Id, battle.Plan.Name, role.PlayerName,
+        role.Action, battle.SkillName(), password, battle.Plan.MaxPlayers, battle.Plan.Rounds);
 }
 
 }  // namespace
 
-std::string HostSessionFile(const TBattle& battle, const TRoute& route) {
-    return SessionFile(battle, route, {"open", battle.SessionId, battle.Plan.HostName});
+std::string HostSessionFile(const TBattle& battle, const std::string& siteAddress) {
+    return SessionFile(battle, siteAddress, {"open", battle.SessionId, battle.Plan.HostName});
 }
 
-std::string GuestSessionFile(const TBattle& battle, const TRoute& route) {
-    return SessionFile(battle, route, {"join", battle.PublicId, "Guest"});
+std::string GuestSessionFile(const TBattle& battle, const std::string& siteAddress) {
+    return SessionFile(battle, siteAddress, {"join", battle.PublicId, "Guest"});
 }
 
 }  // namespace lobbysite

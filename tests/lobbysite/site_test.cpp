@@ -33,8 +33,9 @@ protected:
                                    httplib::Params(changes.begin(), changes.end()));
     }
 
-    httplib::Result Join(const std::string& id) {
-        return Site.Visitor().Post("/lobby/joinSession.asp", httplib::Params{{"Battle", id}});
+    httplib::Result Join(const std::string& id, const httplib::Headers& headers = {}) {
+        return Site.Visitor().Post("/lobby/joinSession.asp", headers,
+                                   httplib::Params{{"Battle", id}});
     }
 
     int Report(const std::string& query) {
@@ -79,7 +80,8 @@ TEST_F(SiteTest, HostAndGuestGetFilesForTheSameBattle) {
     const std::string password = " \"señor\"; 😀 ~";
     const auto host = Launched(Create({{"Name", name}, {"Password", password}}));
     Report("SessionID=" + host.PlayerLobbyId + "&Action=UpdateSession&Joined=1&SkillLevel=2");
-    const auto guest = Launched(Join(JoinButtons().at(0)));
+    // The passwords must agree even when the two know the site by different names.
+    const auto guest = Launched(Join(JoinButtons().at(0), {{"Host", "annas-computer:47680"}}));
 
     EXPECT_TRUE(host.CreateSession);
     EXPECT_FALSE(guest.CreateSession);
@@ -146,15 +148,15 @@ TEST_F(SiteTest, ASecondSiteCannotTakeThePort) {
 }
 
 TEST(SessionFilesTest, SendAGuestToTheSiteForAHostOnTheSitesComputer) {
-    const TRoute route{.Authority = "lobby", .SiteAddress = "10.0.0.1"};
-    EXPECT_THAT(GuestSessionFile({.HostAddress = "127.0.0.1"}, route), HasSubstr("=10.0.0.1\n"));
-    EXPECT_THAT(GuestSessionFile({.HostAddress = "10.0.0.7"}, route), HasSubstr("=10.0.0.7\n"));
+    const std::string site = "10.0.0.1";
+    EXPECT_THAT(GuestSessionFile({.HostAddress = "127.0.0.1"}, site), HasSubstr("=10.0.0.1\n"));
+    EXPECT_THAT(GuestSessionFile({.HostAddress = "10.0.0.7"}, site), HasSubstr("=10.0.0.7\n"));
 }
 
 class BattleListTest : public testing::Test {
 protected:
     std::optional<TBattle> Add(const std::string& name) {
-        return List.Add({.Name = name, .MaxPlayers = 4}, "10.0.0.7");
+        return List.Add({.Name = name, .MaxPlayers = 4}, "10.0.0.7", "lobby");
     }
 
     tests::TManualTime Time;
