@@ -171,7 +171,7 @@ TEST(LateJoinerTest, NeverHangsAndNeverSplitsTheBattle) {
             PressStart();
             Time.Advance(10000);
 
-            EXPECT_TRUE(AllConnected([](TBattlePeer& peer) { return peer.State() == nsPlaying; }));
+            EXPECT_THAT((std::array{ann.State(), bob.State()}), testing::Each(nsPlaying));
             EXPECT_EQ(ann.Game().PlayerCount(), bob.Game().PlayerCount());
             EXPECT_EQ(cid.State() == nsPlaying, ann.Game().PlayerCount() == 3);
             EXPECT_EQ(cid.State() == nsPlaying, cid.Messages.Shown.empty());
@@ -252,6 +252,18 @@ TEST_F(SynchronisationTest, EachJoinerIsToldTheSameMomentInItsOwnClock) {
     EXPECT_TRUE(AllConnected([](TBattlePeer& peer) { return peer.State() == nsOrganizing; }));
     Time.Advance(1600);
     EXPECT_TRUE(AllConnected([](TBattlePeer& peer) { return peer.State() == nsPlaying; }));
+}
+
+TEST_F(SynchronisationTest, AJoinerWhoseStartMessageIsOvertakenStillWaitsForTheSeed) {
+    Network.Link = [this](const tests::TSentMessage& message, TPlayerId receiver) {
+        const auto first = DecodeMessage(UnpackBatch(message.Bytes).front().Payload);
+        return std::vector{receiver == Cid.Id && first->Kind == TM_StartNetGame ? 6000 : 10};
+    };
+    PressStart();
+    RunUntil([this] { return Cid.State() == nsPlaying; });
+    Time.Advance(2500);
+    EXPECT_EQ(Cid.Local().Frame().Generator().Seed(),
+              Ann.MirrorOf("Cid").Frame().Generator().Seed());
 }
 
 TEST_F(SynchronisationTest, AKilledJoinerEndsItForAll) {

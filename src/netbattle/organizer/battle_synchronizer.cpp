@@ -25,9 +25,15 @@ TBattleSynchronizer::TResult TBattleSynchronizer::Poll() {
 }
 
 void TBattleSynchronizer::StartMessage(const TNetMessage& message) {
-    PieceGenerator().SetSeed(message.Seed);
     if (State_ == TState::AwaitingStartMessage) {
+        PieceGenerator().SetSeed(message.Seed);
         AwaitStartTick(message.Tick);
+    }
+}
+
+void TBattleSynchronizer::GameStartedSeen() {
+    if (State_ == TState::AwaitingStartTick) {
+        SetState(TState::StartReached);
     }
 }
 

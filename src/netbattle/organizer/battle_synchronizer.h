@@ -28,7 +28,9 @@ public:
     // A message from a peer, which only the host's synchroniser has a use for.
     virtual void MessageGot(const TGravokReceiver& /*from*/, const TNetMessage& /*message*/) {}
 
-    void GameStartedSeen() { SetState(TState::StartReached); }
+    // A peer's TM_GameStarted. It counts only once this side has the seed and the start tick.
+    void GameStartedSeen();
+
     void PlayerLeft() { SetState(TState::SomeoneOut); }
 
 protected:

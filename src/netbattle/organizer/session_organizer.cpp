@@ -57,8 +57,14 @@ void TSessionOrganizer::JoinHost() {
     AwaitHost([this] { return Host_ != kEveryPlayer; });
     std::optional<core::TPublishedPlayerData> host;
     AwaitHost([&] { return (host = Context_.Link.ReadData(Host_)).has_value(); });
-    CheckHost(*host, Context_.Game, Context_.Services.Core.Services().Messages);
+    platform::TMessageBoxes& boxes = Context_.Services.Core.Services().Messages;
+    CheckHost(*host, Context_.Game, boxes);
     Rounds_ = host->Rounds;
+
+    // The battle may have begun while the user was asked, and a newcomer would hold up its streams.
+    if (const auto latest = Context_.Link.ReadData(Host_)) {
+        CheckHost(*latest, Context_.Game, boxes);
+    }
 }
 
 void TSessionOrganizer::AwaitHost(const std::function<bool()>& arrived) {
