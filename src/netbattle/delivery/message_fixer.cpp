@@ -6,7 +6,7 @@ namespace netbattle {
 
 TMessageFixer::TMessageFixer(THooks hooks) : Hooks_(std::move(hooks)) {}
 
-void TMessageFixer::Receive(TPipedFrame frame) {
+void TMessageFixer::Receive(const TPipedFrame& frame) {
     const int32_t sequence = frame.Sequence;
     if (Pending_.empty() && IsNext(sequence)) {
         Deliver(frame);
@@ -15,7 +15,7 @@ void TMessageFixer::Receive(TPipedFrame frame) {
     if (sequence < NextExpected_) {
         return;
     }
-    Pending_.try_emplace(sequence, std::move(frame));
+    Pending_.try_emplace(sequence, frame);
     if (Pending_.size() > Limit_) {
         MessageLost();
     }

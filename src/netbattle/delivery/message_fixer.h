@@ -33,7 +33,7 @@ public:
 
     bool Stopped() const { return Mode_ == TFixerMode::Stopped; }
 
-    void Receive(TPipedFrame frame);
+    void Receive(const TPipedFrame& frame);
     void MessageLost();
 
 private:

@@ -15,7 +15,7 @@ TNetPipedPlayer::TNetPipedPlayer(TNetworkGame& game, const platform::TClock& clo
                                  platform::TWindowTimers& timers, THooks hooks)
     : TLocalPlayer(game, clock, timers), Hooks_(std::move(hooks)) {
     game.SetFrameHandler(
-        [this](TPlayerId from, TPipedFrame frame) { Receive(from, std::move(frame)); });
+        [this](TPlayerId from, const TPipedFrame& frame) { Receive(from, frame); });
 }
 
 TNetPipedPlayer::~TNetPipedPlayer() {
@@ -43,7 +43,7 @@ void TNetPipedPlayer::SendGuaranteed(TPlayerId to, platform::TBytes message) {
                    {.Kind = pmGuaranteed, .Sequence = kNoSequence, .Payload = std::move(message)});
 }
 
-void TNetPipedPlayer::Receive(TPlayerId from, TPipedFrame frame) {
+void TNetPipedPlayer::Receive(TPlayerId from, const TPipedFrame& frame) {
     TMessageFixer& fixer = FixerOf(from);
     if (fixer.Stopped()) {
         return;
@@ -51,7 +51,7 @@ void TNetPipedPlayer::Receive(TPlayerId from, TPipedFrame frame) {
     switch (frame.Kind) {
         case pmSequenced:
         case pmResent:
-            fixer.Receive(std::move(frame));
+            fixer.Receive(frame);
             break;
         case pmResendRequest:
             if (IsForUs(frame)) {

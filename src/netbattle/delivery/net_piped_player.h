@@ -39,7 +39,7 @@ public:
     void SendGuaranteed(TPlayerId to, platform::TBytes message);
 
 private:
-    void Receive(TPlayerId from, TPipedFrame frame);
+    void Receive(TPlayerId from, const TPipedFrame& frame);
     TMessageFixer& FixerOf(TPlayerId sender);
     bool IsForUs(const TPipedFrame& frame) const;
     void Resend(int32_t sequence);

@@ -149,8 +149,8 @@ void TNetworkGame::DataReceived(TPlayerId from, TPlayerId /*to*/, const void* da
         return;
     }
     try {
-        for (TPipedFrame& frame : UnpackBatch({static_cast<const uint8_t*>(data), size})) {
-            FrameHandler_(from, std::move(frame));
+        for (const TPipedFrame& frame : UnpackBatch({static_cast<const uint8_t*>(data), size})) {
+            FrameHandler_(from, frame);
         }
     } catch (const platform::EReadError&) {
         PlayerDestroyed(from);

@@ -35,7 +35,7 @@ struct TPlayerName {
 class TNetworkGame final : private transport::DEventAdvise {
 public:
     // Raises EReadError for a frame that makes no sense, and its sender is dropped.
-    using TFrameHandler = std::function<void(TPlayerId from, TPipedFrame frame)>;
+    using TFrameHandler = std::function<void(TPlayerId from, const TPipedFrame& frame)>;
 
     static constexpr int kNewPlayerWait = 3000;  // milliseconds
 
