@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
+#include <ctime>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +30,18 @@ TBytes StreamOf(const core::TConfig2& config) {
     platform::TByteWriter stream;
     WriteConfig(stream, config);
     return stream.Take();
+}
+
+// By a timer, because on a busy machine another process could not choose the moment.
+void BeKilledAfter(std::chrono::nanoseconds delay) {
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec when{
+        .it_value = {delay.count() / std::nano::den, delay.count() % std::nano::den}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 ||
+        timer_settime(timer, 0, &when, nullptr) != 0) {
+        std::raise(SIGKILL);
+    }
 }
 
 class ProfilesTest : public tests::TProfilesFixture {
@@ -146,23 +158,36 @@ TEST_F(ProfilesTest, AFullDiskIsReportedAndLeavesTheOldProfile) {
     EXPECT_EQ(Config->General.Player.Money, 500);
 }
 
+TEST_F(ProfilesTest, AFolderThatStopsTakingFilesIsReportedOnce) {
+    SavePlayer(John, 500);
+    Config->General.Player.Money = 900;
+    // Permissions would not stop root, but this stops the folder's test file.
+    fs::create_directories(Users / "Gravok Fracas Test File/inside");
+
+    EXPECT_FALSE(Profiles.SaveCurrentConfig());
+    EXPECT_FALSE(Profiles.SaveCurrentConfig());
+    EXPECT_THAT(Boxes.Shown, ElementsAre(kSaveFailure));
+    ASSERT_EQ(Profiles.ReadProfile(John), TReadResult::Read);
+    EXPECT_EQ(Config->General.Player.Money, 500);
+}
+
 TEST_F(ProfilesTest, BeingKilledWhileSavingLeavesAWholeProfileAndNoLitter) {
     SavePlayer(John, 0);
     const auto fileCount = [&] { return std::distance(fs::directory_iterator(Users), {}); };
-    for (int round = 0; round < 200; ++round) {
+    constexpr int kRounds = 200;
+    for (int round = 1; round <= kRounds; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            std::raise(SIGSTOP);
+            // The kills are spread over the time that a saving takes here.
+            const auto start = std::chrono::steady_clock::now();
+            Profiles.SaveCurrentConfig();
+            BeKilledAfter((std::chrono::steady_clock::now() - start) * round / kRounds);
             for (core::TPlayerConfigInfo& player = Config->General.Player;;) {
                 player.Score = ++player.Money;
                 Profiles.SaveCurrentConfig();
             }
         }
-        waitpid(saver, nullptr, WUNTRACED);
-        kill(saver, SIGCONT);
-        std::this_thread::sleep_for(std::chrono::microseconds(25 * round));
-        kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
         ASSERT_EQ(Profiles.ReadProfile(John), TReadResult::Read);

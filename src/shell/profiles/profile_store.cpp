@@ -63,7 +63,14 @@ void TProfileStore::CreateNewPlayerConfig(const TCredentials& credentials) {
 }
 
 bool TProfileStore::SaveCurrentConfig() {
-    if (!CurrentConfig_.LoggedIn() || !Folder_.PrepareForWriting()) {
+    if (!CurrentConfig_.LoggedIn()) {
+        return false;
+    }
+    // Of a folder that could not be written before, the user has been told already.
+    if (const bool wasWritable = Folder_.FolderWritable(); !Folder_.PrepareForWriting()) {
+        if (wasWritable) {
+            ReportSaveFailure();
+        }
         return false;
     }
     const std::string& name = CurrentConfig_->General.Player.Name;
