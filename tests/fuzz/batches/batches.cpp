@@ -142,15 +142,15 @@ TStep Says(TAction action, const TNetMessage& message) {
     return {action, 2, EncodeMessage(message)};
 }
 
+// On the peer's board three pieces are steered and dropped under it; the host gets it too.
 TBytes UnderAttack(uint8_t attack) {
     TBytes moves{attack};
     for (const uint8_t steering : {0x1A, 0x00, 0x1B}) {
         moves.insert(moves.end(), {0x1D, steering, 0x7D, 0x01, 0x7D, 0x3C});
     }
+    const core::THandlerEvent event{core::evAttack, AttackOf(attack)};
     return WriteScript(
-        {{Start},
-         {Play, 2, moves},
-         Says(Sequenced, {.Kind = TM_Attack, .Event = {core::evAttack, AttackOf(attack)}})});
+        {{Start}, {Play, 2, moves}, Says(Sequenced, {.Kind = TM_Attack, .Event = event})});
 }
 
 TBytes OutOfOrderBatch() {
@@ -176,14 +176,17 @@ std::vector<TBytes> Seeds() {
                      Says(Sequenced, {.Kind = TM_PlayerDied, .Tick = 20000}),
                      {Play, 40}}),
         WriteScript({{Start}, {Batch, 5, OutOfOrderBatch()}, Says(Guaranteed, {TM_PlayerQuit})})};
+    TBytes storm;
     for (const core::TWeaponClass* weaponClass : core::WeaponClasses()) {
         for (const uint8_t variant : {uint8_t{0}, kDefendedBit}) {
             const auto attack = static_cast<uint8_t>(kAttackBit | variant | weaponClass->WeaponId);
             if (core::IsGenuineAttack(AttackOf(attack))) {
                 seeds.push_back(UnderAttack(attack));
+                storm.insert(storm.end(), seeds.back().begin(), seeds.back().end());
             }
         }
     }
+    seeds.push_back(storm);
     return seeds;
 }
 
