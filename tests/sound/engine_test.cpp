@@ -90,7 +90,7 @@ TEST_F(SoundEngineTest, LoopsWithoutAGapAtAnyRate) {
     Engine->PlaysSound(loop.get(), true, true, 0, 0);
     const TValues heard = Hear().Left;
     const TValues turn{100, 150, 200, 350, 500, 300, 100, 150};
-    EXPECT_FALSE(std::ranges::search(heard, turn).empty());
+    EXPECT_NE(std::search(heard.begin(), heard.end(), turn.begin(), turn.end()), heard.end());
 }
 
 TEST_F(SoundEngineTest, ContinuesWhereItStopped) {

@@ -47,7 +47,7 @@ private:
 void PaintDeltaPackets(TByteReader& data, int packets, int unit, TRowPainter& row) {
     for (int packet = 0; packet < packets; ++packet) {
         row.Skip(data.ReadU8());
-        if (const int count = data.ReadI8(); count >= 0) {
+        if (const int8_t count = data.ReadI8(); count >= 0) {
             row.Copy(data.ReadBytes(count * unit));
         } else {
             row.Repeat(data.ReadBytes(unit), -count);
@@ -65,7 +65,7 @@ void PaintByteRun(TByteReader& data, const TPixelBuffer& frame) {
     for (int y = 0; y < frame.Size.Height; ++y) {
         data.Skip(1);  // a packet count, too small for wide frames
         for (TRowPainter row(frame, y); !row.Full();) {
-            if (const int count = data.ReadI8(); count >= 0) {
+            if (const int8_t count = data.ReadI8(); count >= 0) {
                 row.Repeat(data.ReadBytes(1), count);
             } else {
                 row.Copy(data.ReadBytes(-count));

@@ -121,7 +121,7 @@ std::span<const TRgbQuad> TSpeedBitmap::ColorTable() const {
 void TSpeedBitmap::GetColors(int index, int count, std::span<TRgbQuad> dest) const {
     const std::span<const TRgbQuad> colors = ColorTable();
     for (int offset = 0; offset < count; ++offset) {
-        const auto entry = static_cast<size_t>(index + offset);
+        const auto entry = static_cast<size_t>(index) + offset;
         dest[offset] = entry < colors.size() ? colors[entry] : TRgbQuad{};
     }
 }

@@ -72,7 +72,7 @@ TEST(FlicDecoding, PaintsEveryKindOfImageChunkAndNothingOutsideTheFrame) {
         {"data ends early", {Copy, {1, 2, 3, 4, 5, 6}}, "12345", "88888"},
     };
     for (const auto& [name, chunk, upper, lower] : cases) {
-        const auto bordered = [](std::string row) { return "8" + row + "8"; };
+        const auto bordered = [](const std::string& row) { return "8" + row + "8"; };
         EXPECT_THAT(Painted({{Color256, {0, 0}}, chunk}),
                     ElementsAre(bordered(upper), bordered(lower), "8888888"))
             << name;

@@ -157,8 +157,8 @@ TEST(Halftone, ConversionKeepsTheAverageColour) {
         red += halftone->ColorTable[index].Red;
         blue += halftone->ColorTable[index].Blue;
     }
-    EXPECT_NEAR(red / 64, 200, 2);
-    EXPECT_NEAR(blue / 64, 90, 2);
+    EXPECT_NEAR(red / 64.0, 200, 2);
+    EXPECT_NEAR(blue / 64.0, 90, 2);
 }
 
 // The loops work in groups of pixels, so every width up to a few groups is a case of its own.
