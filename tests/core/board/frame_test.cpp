@@ -8,7 +8,6 @@ namespace tests {
 namespace {
 
 using namespace core;
-using testing::Contains;
 using testing::ElementsAre;
 
 const Rows kFullStack(17, "#########.");

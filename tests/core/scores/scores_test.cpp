@@ -55,6 +55,7 @@ TEST(BattleReportTest, RanksBySurvivalAndPaysByPlace) {
     report.AddPlayer({"Tied", true, 5000, TFinalState::Normal});
 
     std::vector<std::string> shown;
+    shown.reserve(report.Rows().size());
     for (int row = 0; row < 4; ++row) {
         shown.push_back(report.Rows()[row].Name +
                         std::to_string(report.ExtraMoney(row).value_or(0)));
