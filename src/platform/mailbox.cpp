@@ -27,8 +27,9 @@ struct TMailbox::TState {
     }
 
     void Set(bool& flag) {
-        const std::scoped_lock lock(Lock);
+        std::unique_lock lock(Lock);
         flag = true;
+        lock.unlock();
         Changed.notify_all();
     }
 };
@@ -41,10 +42,14 @@ TMailbox::~TMailbox() {
 }
 
 void TMailbox::Post(std::function<void()> action) {
-    const std::scoped_lock lock(State_->Lock);
-    if (!State_->Closed) {
-        State_->Waiting.push_back(std::move(action));
-        MainThread_.Post([state = State_] { state->RunNext(); });
+    // The main thread is woken only once the lock is free, by when this mailbox may be gone.
+    const std::shared_ptr<TState> state = State_;
+    TMainThread& mainThread = MainThread_;
+    std::unique_lock lock(state->Lock);
+    if (!state->Closed) {
+        state->Waiting.push_back(std::move(action));
+        lock.unlock();
+        mainThread.Post([state] { state->RunNext(); });
     }
 }
 

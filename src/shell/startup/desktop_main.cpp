@@ -1,5 +1,7 @@
 #include "shell/startup/desktop_main.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 namespace shell {
 
 int DesktopMain(int argc, char** argv, const std::function<void(TProgram&)>& run) {
+    // Freed pictures and tunes go back to the system. By itself the allocator learns to keep them.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     platform::TTerminationSignals terminationSignals;
     platform::TApplication application(argc, argv);

@@ -61,11 +61,12 @@ TProcess::TProcess(const TCommand& command) : Name_(command.Words.at(0)) {
     }
     if (Id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (command.Output >= 0) {
-            dup2(command.Output, STDOUT_FILENO);
-        }
         if (command.Quiet) {
             dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+        }
+        if (command.Output >= 0) {
+            dup2(command.Output, STDOUT_FILENO);
         }
         execvpe(wordPointers[0], wordPointers.data(), environmentPointers.data());
         _exit(kNotStarted);

@@ -16,7 +16,7 @@ struct TCommand {
     std::vector<std::string> Words;  // the program, looked for on the path, and its arguments
     TEnvironment Environment;
     int Output = -1;     // a descriptor that takes the standard output
-    bool Quiet = false;  // drops the standard error
+    bool Quiet = false;  // drops all else that it writes
 };
 
 // A running program. It is ended with this object, or with the test should that crash.
