@@ -7,14 +7,16 @@
 #include <QVBoxLayout>
 
 #include "core/game/core.h"
+#include "platform/desktop/application.h"
 #include "platform/desktop/images.h"
 #include "platform/desktop/key_table.h"
 
 namespace shell {
 namespace {
 
-// For the hidden window to give its colours back, in milliseconds.
-constexpr int kPaletteReleaseTime = 100;
+// In milliseconds.
+constexpr int kPaletteReleaseTime = 100;  // for the hidden window to give its colours back
+constexpr int kFocusSettlingTime = 100;
 
 QRect WindowBounds(const core::TDisplayMetrics& metrics) {
     const QRect onScreen(metrics.WindowOrigin.X, metrics.WindowOrigin.Y, metrics.Window.Width,
@@ -35,6 +37,9 @@ TGameForm::TGameForm(core::TCore& core)
     layout->addWidget(&Client_);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
+    FocusSettling_.setSingleShot(true);
+    FocusSettling_.setInterval(kFocusSettlingTime);
+    FocusSettling_.callOnTimeout(platform::Guarded([this] { CheckActivation(); }));
 }
 
 void TGameForm::Repaint() {
@@ -88,9 +93,17 @@ void TGameForm::keyReleaseEvent(QKeyEvent* event) {
 
 void TGameForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    const bool left = (event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
-                      (event->type() == QEvent::WindowStateChange && isMinimized());
-    if (left && Handlers_.Deactivate) {
+    const QEvent::Type change = event->type();
+    if ((change == QEvent::ActivationChange || change == QEvent::WindowStateChange) && IsLeft()) {
+        FocusSettling_.start();
+    }
+}
+
+// A menu or a dialog that has just closed may leave news of a lost focus behind, which the window
+// system is about to take back.
+void TGameForm::CheckActivation() {
+    QGuiApplication::sync();
+    if (IsLeft() && Handlers_.Deactivate) {
         PressedHere_.clear();
         Handlers_.Deactivate();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include <QTimer>
 #include <QWidget>
 
 #include "core/game/game_window.h"
@@ -70,6 +71,8 @@ protected:
 
 private:
     void SetPlayScreen(bool playScreen);
+    bool IsLeft() const { return !isActiveWindow() || isMinimized(); }
+    void CheckActivation();
 
     core::TCore& Core_;
     THandlers Handlers_;
@@ -79,6 +82,7 @@ private:
     TLabelScreen Labels_{Client_};
     platform::TWidgetPaintBoxHost PaintBoxes_{Client_};
     TWindowPlacement Placement_;
+    QTimer FocusSettling_;
     bool PlayScreen_ = false;
 
     // Keys act on their release, but only when their press came here too: the F2 that the menu took
