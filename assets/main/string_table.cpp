@@ -10,11 +10,12 @@ namespace {
 constexpr auto kStrings = std::to_array<std::pair<int, std::string_view>>({
     {7, "Ouch! Lives left: %d"},
 
-    // The picnic's own ticker: a game starts, pauses, resumes, is aborted.
-    {17, "Lunch is served. Dig in!"},
-    {18, "Time out to digest..."},
-    {19, "Back for second helpings!"},
-    {20, "Leaving the table so soon?"},
+    // The picnic's own ticker: a game starts, pauses, resumes, is aborted. Its slate holds
+    // two lines of about 14 letters.
+    {17, "Lunch time.\nDig in!"},
+    {18, "Time out\nto digest..."},
+    {19, "Back for\nseconds!"},
+    {20, "Leaving the\ntable so soon?"},
 
     {50, kMissingStyleFormat},
 
@@ -32,7 +33,7 @@ constexpr auto kStrings = std::to_array<std::pair<int, std::string_view>>({
     {166, "You send a Cross to bear!"},
     {167, "You have a Cross to bear!"},
     {168, "You dump your Garbage!"},
-    {169, "Phew! You get the Garbage!"},
+    {169, "Yuck! You get the Garbage!"},
     {170, "You send a Ghost haunting!"},
     {171, "Boo! Your piece is a Ghost!"},
     {172, "You slip them a Mine!"},
