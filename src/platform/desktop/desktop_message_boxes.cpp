@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -18,7 +19,9 @@ public:
     void StandOver(const QWidget& owner) {
         winId();
         windowHandle()->setTransientParent(owner.windowHandle());
-        Centre_ = owner.geometry().center();
+        // Qt may have missed where a borderless window was put; ours open in the screen's middle.
+        const bool borderless = owner.windowFlags().testFlag(Qt::FramelessWindowHint);
+        Centre_ = (borderless ? owner.screen()->geometry() : owner.geometry()).center();
     }
 
 private:
