@@ -1,5 +1,7 @@
 #include "core/game/event_manager.h"
 
+#include <algorithm>
+
 #include "core/players/local_player.h"
 #include "core/weapons/weapon_config.h"
 
@@ -13,6 +15,10 @@ bool UsesSecondaryKeys(const TGravokLocalPlayer& player) {
     return (player.Panel() == TPanelSide::Left) != (player.ControlKind() == TControlKind::Single);
 }
 
+const TKeySet& SteeringKeys(const TGravokLocalPlayer& player, const TGeneralConfigInfo& settings) {
+    return settings.Keys[UsesSecondaryKeys(player) ? kSecondaryKeys : kPrimaryKeys];
+}
+
 }  // namespace
 
 TEventManager::TEventManager(platform::TKeyboard& keyboard, media::TTickerFactory& tickers)
@@ -23,7 +29,10 @@ TEventManager::TEventManager(platform::TKeyboard& keyboard, media::TTickerFactor
 void TEventManager::Enable(const TGeneralConfigInfo& settings) {
     Disable();
     for (TGravokLocalPlayer* player : Players_) {
-        BindPlayer(*player, settings);
+        for (const TKeyBindingInfo key : SteeringKeys(*player, settings)) {
+            Bind(*player, key);
+        }
+        BindAcid(*player, settings);
     }
     KeyMapper_.Activate();
 }
@@ -36,14 +45,21 @@ void TEventManager::Disable() {
     Bindings_.clear();
 }
 
-void TEventManager::BindPlayer(TGravokLocalPlayer& player, const TGeneralConfigInfo& settings) {
-    const bool secondary = UsesSecondaryKeys(player);
-    for (const TKeyBindingInfo key : settings.Keys[secondary ? kSecondaryKeys : kPrimaryKeys]) {
-        Bind(player, key);
+// The acid that the local modes lend keeps its own keys, which the user may have taken for
+// steering.
+void TEventManager::BindAcid(TGravokLocalPlayer& player, const TGeneralConfigInfo& settings) {
+    const auto* acid =
+        dynamic_cast<const TAcidDefenseConfig*>(player.GetConfig().FindDefense(wiAcid));
+    if (acid == nullptr) {
+        return;
     }
-    if (const auto* acid =
-            dynamic_cast<const TAcidDefenseConfig*>(player.GetConfig().FindDefense(wiAcid))) {
-        Bind(player, {secondary ? acid->GetKeys().Secondary : acid->GetKeys().Primary, evAcidKey});
+    const platform::TVirtualKey key =
+        UsesSecondaryKeys(player) ? acid->GetKeys().Secondary : acid->GetKeys().Primary;
+    const bool steers = std::ranges::any_of(Players_, [&](const TGravokLocalPlayer* anyone) {
+        return std::ranges::count(SteeringKeys(*anyone, settings), key, &TKeyBindingInfo::Key) > 0;
+    });
+    if (!steers) {
+        Bind(player, {key, evAcidKey});
     }
 }
 

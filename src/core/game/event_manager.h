@@ -32,7 +32,7 @@ private:
         TEventId Command;
     };
 
-    void BindPlayer(TGravokLocalPlayer& player, const TGeneralConfigInfo& settings);
+    void BindAcid(TGravokLocalPlayer& player, const TGeneralConfigInfo& settings);
     void Bind(TGravokLocalPlayer& player, TKeyBindingInfo key);
     void KeyFired(uint16_t slot);
 
