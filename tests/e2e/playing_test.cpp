@@ -217,6 +217,14 @@ TEST_F(PlayingTest, ATerminationSignalSavesTheProfileEvenUnderADialog) {
     EXPECT_EQ(SavedSettings().Skill, core::TSkill::Pro);
 }
 
+TEST_F(PlayingTest, ATerminationSignalEndsAStartUpThatWaitsInAMessageBox) {
+    platform::SaveFile(Computer.Installation() / "Users", platform::AsBytes("no folder"));
+    Anna.StartGame();
+    Computer.AwaitActive("Warning");
+    Anna.Program().Signal(SIGTERM);
+    EXPECT_EQ(Anna.Program().AwaitExit(), 0);
+}
+
 TEST_F(PlayingTest, CancellingTheLoginLeavesNoProfile) {
     Anna.StartGame();
     Anna.LogIn();

@@ -210,6 +210,14 @@ TEST_F(ProfilesTest, AFolderWithANamesakesProfileIsNotTaken) {
     EXPECT_EQ(Folder.ConfigFolder(), other.Path());
 }
 
+TEST_F(ProfilesTest, AFolderThatTakesNoFilesIsNotTakenAndSavingGoesOn) {
+    const tests::TTemporaryFolder other;
+    fs::create_directories(other.Path() / "Gravok Fracas Test File/inside");
+    EXPECT_FALSE(Profiles.TakeChosenFolder(other.Path()));
+    EXPECT_THAT(Boxes.Shown, ElementsAre(kSaveFailure));
+    EXPECT_TRUE(Profiles.SaveCurrentConfig());
+}
+
 TEST_F(ProfilesTest, TheListingShowsEveryWholeProfileWithoutItsPassword) {
     SavePlayer({"zoe", "z"}, 7);
     SavePlayer({"Anna.Smith", "a"}, 300);

@@ -149,6 +149,11 @@ TEST_F(ShopTest, RefusedDealsChangeNothing) {
                 Click(Tree(), name);
                 QTest::keyClick(&Tree(), Qt::Key_Delete);
             }
+            Click(Tree(), "Installed Weapons");
+            Click(Icons(), "Garbage");
+            QTest::mouseClick(Icons().viewport(), Qt::LeftButton);  // on empty space
+            QTest::keyClick(&Icons(), Qt::Key_Delete);
+
             Boxes.Shown.clear();
             PressOnItem("Ball", "Buy");
         },

@@ -14,6 +14,7 @@
 
 #include "core/players/published_player_data.h"
 #include "netbattle/dialogs/battle_password_form.h"
+#include "platform/desktop/text_widgets.h"
 
 namespace netbattle {
 namespace {
@@ -95,7 +96,7 @@ QWidget* TConnectionWizard::MakeConnectionPage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel("Choose Connection Method:"));
     layout->addWidget(ServiceListBox_, 1);
-    layout->addWidget(MakeParagraph(
+    layout->addWidget(platform::MakeParagraph(
         "NOTE: If you want to enter an Internet Battle we strongly recommend that you coordinate "
         "it from the Gravok Lobby. To access the Gravok Lobby, press this button:"));
     layout->addWidget(lobby, 0, Qt::AlignRight);
@@ -113,7 +114,7 @@ QWidget* TConnectionWizard::MakeSessionPage() {
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(MakeParagraph("Join an existing battle or create a new one."));
+    layout->addWidget(platform::MakeParagraph("Join an existing battle or create a new one."));
     layout->addWidget(Join_);
     layout->addLayout(Indented(SessionListBox_), 1);
     layout->addWidget(Create_);

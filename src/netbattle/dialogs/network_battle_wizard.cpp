@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -64,12 +63,6 @@ void TNetworkBattleWizard::AddPage(QWidget* page) {
 
 void TNetworkBattleWizard::ShowPage(QWidget* page) {
     StepNotebook_->setCurrentWidget(page);
-}
-
-QLabel* TNetworkBattleWizard::MakeParagraph(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
 }
 
 }  // namespace netbattle

@@ -4,7 +4,6 @@
 
 #include "netbattle/dialogs/dialog_context.h"
 
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -22,8 +21,6 @@ protected:
     QPushButton& MinimizeButton() const { return *Minimize_; }
     QPushButton& BackButton() const { return *Back_; }
     QPushButton& NextButton() const { return *Next_; }
-
-    static QLabel* MakeParagraph(const QString& text);
 
 private:
     QStackedWidget* StepNotebook_;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "platform/desktop/text_widgets.h"
+
 namespace netbattle {
 namespace {
 
@@ -77,13 +79,7 @@ QTableWidget* MakeGrid(const core::TBattleReport& report, bool paletteScreen) {
     if (paletteScreen) {
         grid->horizontalHeader()->setStyleSheet("::section { background: yellow; color: black }");
     }
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + kCellPadding);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
+    platform::SetUpStaticGrid(*grid, grid->fontMetrics().height() + kCellPadding);
     FillGrid(*grid, report);
     FitGrid(*grid);
     return grid;
@@ -97,9 +93,9 @@ TNetworkReport::TNetworkReport(const TDialogContext& context, const std::string&
     setWindowTitle("Network Game Report");
     setWindowFlag(Qt::WindowMinimizeButtonHint);
 
-    auto* heading = new QLabel("Results of " + QString::fromStdString(sessionName).simplified());
+    QLabel* heading =
+        platform::MakePlainLabel("Results of " + QString::fromStdString(sessionName).simplified());
     heading->setObjectName("lblSessionName");
-    heading->setTextFormat(Qt::PlainText);
     heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // A blank may be a game key that the player is still pressing, so the button has no focus.

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "platform/desktop/text_widgets.h"
+
 namespace netbattle {
 namespace {
 
@@ -29,10 +31,9 @@ TObservingForm::TObservingForm(QWidget& mainWindow,
     setAttribute(Qt::WA_ShowWithoutActivating);
     setPalette(TipColors(palette()));
 
-    auto* info = new QLabel(
+    QLabel* info = platform::MakeParagraph(
         "Now you can stay to observe the rest of the battle. Press 'F1' to 'F10'  to cycle through "
         "players shown to the right, or press 'Esc' to finish and go shopping!");
-    info->setWordWrap(true);
     info->setMinimumWidth(kTextWidth);
 
     auto* neverAgain = new QCheckBox("Don't show me this Tip again");

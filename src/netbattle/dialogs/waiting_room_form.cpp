@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/desktop/application.h"
+#include "platform/desktop/text_widgets.h"
 
 namespace netbattle {
 namespace {
@@ -28,13 +29,9 @@ QString AsCaption(const std::string& text) {
 }
 
 QLabel* MakeSessionLabel(const std::string& sessionName) {
-    auto* label = new QLabel(QString::fromStdString(sessionName).simplified());
+    QLabel* label = platform::MakeBoldLabel(QString::fromStdString(sessionName).simplified());
     label->setObjectName("lblSessionName");
-    label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
     return label;
 }
 
@@ -66,9 +63,9 @@ QWidget* TWaitingRoomForm::MakePage(const std::string& sessionName) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(heading);
-    layout->addWidget(
-        MakeParagraph("Select the player you want to have as your initial target. You can change "
-                      "target later by pressing F1-F10. "));
+    layout->addWidget(platform::MakeParagraph(
+        "Select the player you want to have as your initial target. You can change "
+        "target later by pressing F1-F10. "));
     layout->addLayout(MakeBoxes());
     layout->addStretch();
     layout->addLayout(chat);

@@ -9,6 +9,7 @@
 #include "netbattle/dialogs/network_battle_wizard.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace netbattle {

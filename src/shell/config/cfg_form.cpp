@@ -8,11 +8,11 @@
 #include "shell/config/inventory_page.h"
 #include "shell/config/keys_page.h"
 #include "shell/config/style_page.h"
+#include "shell/help/help_contexts.h"
 
 namespace shell {
 namespace {
 
-constexpr int kHelpContext = 46;
 constexpr QSize kSize(600, 420);
 
 }  // namespace
@@ -34,7 +34,7 @@ TCfgForm::TCfgForm(QWidget* parent, const TDialogContext& context, TStatusSortin
     Pages_->addTab(General_, "General");
 
     const TDialogButtons buttons(*this);
-    OnClick(buttons.AddHelp(), [&context] { context.ShowHelp(kHelpContext); });
+    OnClick(buttons.AddHelp(), [&context] { context.ShowHelp(kHelpConfiguring); });
     buttons.Ok->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);

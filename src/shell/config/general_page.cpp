@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "platform/desktop/application.h"
 #include "shell/controls/parts.h"
 
 namespace shell {
@@ -85,11 +86,11 @@ QWidget* TGeneralPage::MakeTargeting(const platform::TResourceLibrary& texts) {
         "TargetingList", {"Manual", "Cycle", "Random Opponent", "Best Opponent", "Worst Opponent"},
         Settings_.TargetingStrategy);
     QLabel* label = Named("TargetingLabel", MakeParagraph());
-    const auto explain = [label, &texts](int strategy) {
-        label->setText(ToQString(texts.LoadString(kManualTargetingText + strategy)));
+    const auto explain = [label, list, &texts] {
+        label->setText(ToQString(texts.LoadString(kManualTargetingText + list->currentIndex())));
     };
-    explain(list->currentIndex());
-    connect(list, &QComboBox::currentIndexChanged, label, explain);
+    explain();
+    connect(list, &QComboBox::currentIndexChanged, label, platform::Guarded(explain));
 
     auto* group = new QGroupBox("Targeting Strategy");
     auto* layout = new QVBoxLayout(group);

@@ -11,14 +11,6 @@
 namespace shell {
 namespace {
 
-constexpr double kHeadingScale = 1.4;
-
-QLabel* MakePlainLabel(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QPushButton* AddButton(QDialogButtonBox& row, const char* caption,
                        QDialogButtonBox::ButtonRole role) {
     QPushButton* button = row.addButton(caption, role);
@@ -59,29 +51,6 @@ QString ToQString(std::string_view text) {
 
 QString Dollars(int amount) {
     return "$" + QString::number(amount);
-}
-
-QLabel* MakeParagraph(const QString& text) {
-    QLabel* label = MakePlainLabel(text);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QLabel* MakeBoldLabel(const QString& text) {
-    QLabel* label = MakePlainLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QLabel* MakeHeading(const QString& text) {
-    QLabel* label = MakeBoldLabel(text);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * kHeadingScale);
-    label->setFont(font);
-    return label;
 }
 
 QLabel* MakePicture(const QIcon& icon, QSize size) {

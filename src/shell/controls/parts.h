@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/desktop/text_widgets.h"
+
 // The small parts that dialogs are put together from. Each is made without a parent, for a layout
 // to adopt.
 namespace shell {
@@ -27,10 +29,9 @@ TWidget* Named(const QString& name, TWidget* widget) {
     return widget;
 }
 
-// All of these show plain text.
-QLabel* MakeParagraph(const QString& text = {});
-QLabel* MakeBoldLabel(const QString& text = {});
-QLabel* MakeHeading(const QString& text = {});
+using platform::MakeBoldLabel;
+using platform::MakeHeading;
+using platform::MakeParagraph;
 
 QLabel* MakePicture(const QIcon& icon, QSize size = kLargeIcon);
 

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/application.h"
 #include "platform/desktop/images.h"
+#include "platform/desktop/text_widgets.h"
 #include "platform/programs.h"
 
 namespace shell {
@@ -21,15 +22,7 @@ constexpr std::array kNotices{
 };
 
 constexpr int kNoticeWidth = 280;
-
-QLabel* MakeTitle() {
-    auto* title = new QLabel("Gravok Fracas");
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 2);
-    font.setBold(true);
-    title->setFont(font);
-    return title;
-}
+constexpr double kTitleScale = 2;
 
 }  // namespace
 
@@ -44,11 +37,10 @@ TAboutDlg::TAboutDlg(QWidget* parent, const platform::TResourceLibrary& mainLibr
     picture->setPixmap(platform::LoadBitmap(mainLibrary, "AboutPicture"));
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(MakeTitle());
+    texts->addWidget(platform::MakeHeading("Gravok Fracas", kTitleScale));
     texts->addWidget(new QLabel("Version 1.0"));
     for (const char* text : kNotices) {
-        auto* notice = new QLabel(text);
-        notice->setWordWrap(true);
+        QLabel* notice = platform::MakeParagraph(text);
         notice->setMinimumWidth(kNoticeWidth);
         texts->addSpacing(8);
         texts->addWidget(notice);

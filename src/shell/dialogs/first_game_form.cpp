@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/desktop/text_widgets.h"
+
 namespace shell {
 namespace {
 
@@ -74,13 +76,10 @@ QLayout* TFirstGameForm::MakeChoices() {
     choices->setSpacing(0);
     for (const TModeChoice& choice : kModeChoices) {
         auto* button = new QRadioButton(choice.Caption);
-        QFont bold = button->font();
-        bold.setBold(true);
-        button->setFont(bold);
+        platform::SetBold(*button);
         Modes_->addButton(button, static_cast<int>(choice.Mode));
 
-        auto* description = new QLabel(choice.Description);
-        description->setWordWrap(true);
+        QLabel* description = platform::MakeParagraph(choice.Description);
         description->setIndent(kDescriptionIndent);
         description->setMinimumWidth(kDescriptionWidth);
 

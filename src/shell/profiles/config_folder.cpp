@@ -49,7 +49,8 @@ std::optional<fs::path> TConfigFolder::Locate(const std::string& path) const {
 }
 
 bool TConfigFolder::PrepareForWriting() {
-    FolderWritable_ = !ConfigFolder_.empty() && EnsureConfigFolder() && TestFolderWrite();
+    FolderWritable_ =
+        !ConfigFolder_.empty() && EnsureConfigFolder() && TestFolderWrite(ConfigFolder_);
     return FolderWritable_;
 }
 
@@ -134,8 +135,12 @@ bool TConfigFolder::EnsureConfigFolder() const {
 }
 
 // Others write in this folder too, so a link that bears the file's name is not followed.
-bool TConfigFolder::TestFolderWrite() const {
-    const fs::path file = Location().value_or(fs::path()) / kTestFile;
+bool TConfigFolder::TestFolderWrite(const std::string& path) const {
+    const std::optional<fs::path> folder = Locate(path);
+    if (!folder) {
+        return false;
+    }
+    const fs::path file = *folder / kTestFile;
     const platform::TFileDescriptor created(
         open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, DEFFILEMODE));
     std::error_code ignored;

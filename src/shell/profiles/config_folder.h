@@ -28,6 +28,9 @@ public:
     std::optional<std::filesystem::path> Locate(const std::string& path) const;
     std::optional<std::filesystem::path> Location() const { return Locate(ConfigFolder_); }
 
+    // Whether a file can be created in the folder at that local or network path.
+    bool TestFolderWrite(const std::string& path) const;
+
     // Creates the folder when it is missing, then tests it. The answer is FolderWritable.
     bool PrepareForWriting();
 
@@ -43,7 +46,6 @@ private:
     void UseLocalPath(std::string path);
     void UseNetworkPath(std::string path);
     bool EnsureConfigFolder() const;
-    bool TestFolderWrite() const;
 
     std::filesystem::path ProgramFolder_;
     platform::TNetworkShares Network_;

@@ -92,7 +92,8 @@ bool TProfileStore::TakeChosenFolder(const std::string& path) {
     const core::TPlayerConfigInfo& player = CurrentConfig_->General.Player;
     const TReadResult there =
         OpenProfile(Folder_.Locate(path), {player.Name, player.Password}).Result;
-    if (there != TReadResult::Read && there != TReadResult::NoSuchFile) {
+    const bool namesake = there != TReadResult::Read && there != TReadResult::NoSuchFile;
+    if (namesake || !Folder_.TestFolderWrite(path)) {
         ReportSaveFailure();
         return false;
     }

@@ -30,7 +30,8 @@ public:
 
     bool SaveCurrentConfig() override;
 
-    // Refuses, telling the user, a folder in which saving would overwrite somebody else's profile.
+    // Refuses, telling the user, a folder in which saving would fail, or would overwrite somebody
+    // else's profile.
     bool TakeChosenFolder(const std::string& path);
 
 private:

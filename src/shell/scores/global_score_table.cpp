@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "core/styles/current_style.h"
+#include "platform/desktop/text_widgets.h"
 #include "shell/controls/visual_control.h"
 
 namespace shell {
@@ -46,15 +47,7 @@ public:
 private:
     void SetUpGrid() {
         const int rowHeight = fontMetrics().height() + kRowPadding;
-        Grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        Grid_->setSelectionMode(QAbstractItemView::NoSelection);
-        Grid_->setFocusPolicy(Qt::NoFocus);
-        Grid_->setWordWrap(false);
-        Grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Grid_->verticalHeader()->hide();
-        Grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
-        Grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+        platform::SetUpStaticGrid(*Grid_, rowHeight);
         Grid_->horizontalHeader()->hide();
         Grid_->horizontalHeader()->setDefaultSectionSize(kScoreWidth);
         Grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -47,7 +47,7 @@ protected:
     void startDrag(Qt::DropActions) override { DragItem(*this, this->currentIndex()); }
 
     void keyPressEvent(QKeyEvent* event) override {
-        const std::optional<TShopItem> item = ItemAt(this->currentIndex());
+        const std::optional<TShopItem> item = ItemAt(SelectedNode());
         if (event->key() != Qt::Key_Delete || !item) {
             TView::keyPressEvent(event);
         } else if (!event->isAutoRepeat()) {
@@ -65,6 +65,12 @@ protected:
     }
 
 private:
+    // A view has a current node even when nothing in it looks selected.
+    QModelIndex SelectedNode() const {
+        const QModelIndex node = this->currentIndex();
+        return this->selectionModel()->isSelected(node) ? node : QModelIndex();
+    }
+
     TItemHandlers Handlers_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/styles/current_style.h"
 #include "platform/desktop/application.h"
+#include "shell/help/help_contexts.h"
 #include "shell/shop/dialogs/bullets_form.h"
 #include "shell/shop/dialogs/properties_dialogs.h"
 #include "shell/shop/shop_tree.h"
@@ -15,7 +16,6 @@
 namespace shell {
 namespace {
 
-constexpr int kHelpContext = 44;
 constexpr QSize kSize(620, 430);
 constexpr int kTreeWidth = 190;
 
@@ -60,7 +60,7 @@ TShopForm::TShopForm(QWidget* parent, const TDialogContext& context, TShopSortin
     AddPage(TShopPage::Defenses, "Defenses", "DI");
 
     const TDialogButtons buttons(*this);
-    OnClick(buttons.AddHelp(), [this] { Context_.ShowHelp(kHelpContext); });
+    OnClick(buttons.AddHelp(), [this] { Context_.ShowHelp(kHelpShop); });
     QHBoxLayout* bottom = MakeRow({MakePicture(context.Icon("MoneyIcon")),
                                    new QLabel("The Money You Have:"), CashInHandLabel_});
     bottom->addWidget(buttons.Row);

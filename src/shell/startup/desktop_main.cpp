@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,22 @@ int DesktopMain(int argc, char** argv, const std::function<void(TProgram&)>& run
     platform::TDesktopMessageBoxes boxes;
     const platform::TDesktopDisplay display;
     platform::TDesktopAccount account;
+
+    // The start-up has message boxes too, which must not outlast a request to end.
+    std::optional<TProgram> program;
+    bool ending = false;
+    QObject whileRunning;
+    terminationSignals.Watch(whileRunning, [&] {
+        ending = true;
+        program ? program->Terminate() : QApplication::exit();
+    });
     try {
-        TProgram program({application, boxes, display, account, platform::ProgramFolder(),
-                          platform::RuntimeFolder(), netbattle::IsLobbyLaunched(arguments)});
-        QObject whileRunning;
-        terminationSignals.Watch(whileRunning, [&] { program.Terminate(); });
-        run(program);
+        program.emplace(TProgramHost{application, boxes, display, account,
+                                     platform::ProgramFolder(), platform::RuntimeFolder(),
+                                     netbattle::IsLobbyLaunched(arguments)});
+        if (!ending) {
+            run(*program);
+        }
         return EXIT_SUCCESS;
     } catch (const core::EStartUpFailed& failure) {
         return failure.ExitCode;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "platform/desktop/application.h"
+#include "shell/help/help_contexts.h"
 
 namespace shell {
 namespace {
@@ -14,20 +15,8 @@ using core::TGeneralConfigInfo;
 using core::TSkill;
 using core::TStyleId;
 
-// Help contexts.
+// In place of a help context: that of the menu that holds the item.
 constexpr int kInherited = 0;
-constexpr int kContents = 1;
-constexpr int kPlaying = 3;
-constexpr int kStyles = 38;
-constexpr int kShop = 44;
-constexpr int kSkill = 45;
-constexpr int kConfiguring = 46;
-constexpr int kHighScores = 47;
-constexpr int kOptions = 84;
-constexpr int kConfiguringWeapons = 115;
-constexpr int kSettingsNotSaved = 119;
-constexpr int kChangingFolder = 122;
-constexpr int kForgottenPassword = 123;
 
 template <typename TValue>
 struct TChoice {
@@ -135,25 +124,25 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainMenu::AddGameMenu() {
-    QMenu& menu = AddMenu(*this, "&Game", kContents);
-    QMenu& modes = AddMenu(menu, "&New", kPlaying);
+    QMenu& menu = AddMenu(*this, "&Game", kHelpContents);
+    QMenu& modes = AddMenu(menu, "&New", kHelpPlaying);
     for (const auto& [caption, mode] : kModeChoices) {
         AddItem(modes, caption, kInherited, &TMenuHandlers::ChooseMode, mode);
     }
     NewXItem_ = &AddItem(menu, "New X Game", kInherited, &TMenuHandlers::NewXGame);
     SetShortcut(*NewXItem_, Qt::Key_F2);
-    SetShortcut(AddItem(menu, "&Pause Game", kPlaying, &TMenuHandlers::PauseGame), Qt::Key_F3);
+    SetShortcut(AddItem(menu, "&Pause Game", kHelpPlaying, &TMenuHandlers::PauseGame), Qt::Key_F3);
 
     // It only names the key: no game runs while the menu shows.
-    SetHelpContext(*menu.addAction("&Abort Game\tEsc"), menu, kPlaying);
+    SetHelpContext(*menu.addAction("&Abort Game\tEsc"), menu, kHelpPlaying);
     menu.addSeparator();
-    AddItem(menu, "&High Scores...", kHighScores, &TMenuHandlers::HighScores);
+    AddItem(menu, "&High Scores...", kHelpHighScores, &TMenuHandlers::HighScores);
     menu.addSeparator();
     SetShortcut(AddItem(menu, "E&xit", kInherited, &TMenuHandlers::Exit), Qt::ALT | Qt::Key_F4);
 }
 
 void TMainMenu::AddStyleMenu() {
-    QMenu& menu = AddMenu(*this, "&Style", kStyles);
+    QMenu& menu = AddMenu(*this, "&Style", kHelpStyles);
     auto* group = new QActionGroup(this);
     for (const auto& [caption, style] : kStyleChoices) {
         StyleItems_[style] = MakeRadioItem(
@@ -162,7 +151,7 @@ void TMainMenu::AddStyleMenu() {
 }
 
 void TMainMenu::AddSkillMenu() {
-    QMenu& menu = AddMenu(*this, "S&kill", kSkill);
+    QMenu& menu = AddMenu(*this, "S&kill", kHelpSkill);
     auto* group = new QActionGroup(this);
     for (const auto& [caption, skill] : kSkillChoices) {
         SkillItems_[skill] = MakeRadioItem(
@@ -173,9 +162,9 @@ void TMainMenu::AddSkillMenu() {
 }
 
 void TMainMenu::AddOptionsMenu() {
-    QMenu& menu = AddMenu(*this, "&Options", kOptions);
-    AddOption(menu, "M&usic", &TGeneralConfigInfo::Music, kConfiguring);
-    AddOption(menu, "&Sound FX", &TGeneralConfigInfo::SoundFX, kConfiguring);
+    QMenu& menu = AddMenu(*this, "&Options", kHelpOptions);
+    AddOption(menu, "M&usic", &TGeneralConfigInfo::Music, kHelpConfiguring);
+    AddOption(menu, "&Sound FX", &TGeneralConfigInfo::SoundFX, kHelpConfiguring);
     menu.addSeparator();
     AddOption(menu, "Track &High Scores", &TGeneralConfigInfo::TrackHighScores);
     menu.addSeparator();
@@ -183,24 +172,24 @@ void TMainMenu::AddOptionsMenu() {
 }
 
 void TMainMenu::AddShopMenu() {
-    QMenu& menu = AddMenu(*this, "Sho&p", kShop);
+    QMenu& menu = AddMenu(*this, "Sho&p", kHelpShop);
     AddItem(menu, "&Weapons...", kInherited, &TMenuHandlers::Shop, TShopPage::Weapons);
     AddItem(menu, "&Defenses...", kInherited, &TMenuHandlers::Shop, TShopPage::Defenses);
 }
 
 void TMainMenu::AddHelpMenu() {
-    QMenu& menu = AddMenu(*this, "&Help!", kContents);
+    QMenu& menu = AddMenu(*this, "&Help!", kHelpContents);
     AddItem(menu, "Help &Topics", kInherited, &TMenuHandlers::HelpTopics);
 
     QMenu& howTo = AddMenu(menu, "&How To ");
-    AddTopic(howTo, "&Play", kPlaying);
-    AddTopic(howTo, "Configure the &Game", kConfiguring);
-    AddTopic(howTo, "&Configure a Weapon or Defense", kConfiguringWeapons);
-    AddTopic(howTo, "Change the configuration &folder", kChangingFolder);
+    AddTopic(howTo, "&Play", kHelpPlaying);
+    AddTopic(howTo, "Configure the &Game", kHelpConfiguring);
+    AddTopic(howTo, "&Configure a Weapon or Defense", kHelpConfiguringWeapons);
+    AddTopic(howTo, "Change the configuration &folder", kHelpChangingFolder);
 
     QMenu& troubles = AddMenu(menu, "&Troubleshooting");
-    AddTopic(troubles, "My &configuration settings are not saved", kSettingsNotSaved);
-    AddTopic(troubles, "I have forgotten my &password", kForgottenPassword);
+    AddTopic(troubles, "My &configuration settings are not saved", kHelpSettingsNotSaved);
+    AddTopic(troubles, "I have forgotten my &password", kHelpForgottenPassword);
 
     menu.addSeparator();
     AddItem(menu, "&About Gravok Fracas...", kInherited, &TMenuHandlers::About);
