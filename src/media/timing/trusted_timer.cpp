@@ -1,12 +1,10 @@
 #include "media/timing/trusted_timer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
-#include <utility>
 
+#include "platform/alarm.h"
 #include "platform/mailbox.h"
 #include "platform/timers.h"
 
@@ -18,58 +16,56 @@ public:
     explicit TTimerThread(TTrustedEnhTimer& timer)
         : Timer_(timer), Interval_(timer.Interval()), Mailbox_(timer.MainThread_) {
         if (timer.Pacing_ == TPacing::StandAlone) {
-            Thread_ = std::jthread([this](const std::stop_token& stop) { RunStandAlone(stop); });
+            Alarm_->Set(0);
+            Start(&TTimerThread::PostTick);
             return;
         }
-        Beats_ = platform::StartMultimediaTimer(timer.Interval(), [this] { Beat(); });
+        Beats_ = platform::StartMultimediaTimer(Interval_, [this] { Alarm_->Set(0); });
         if (!Beats_) {
             throw ETimerError("Could not allocate timer event");
         }
-        Thread_ = std::jthread([this](const std::stop_token& stop) { RunOnBeats(stop); });
+        Start(&TTimerThread::AwaitTick);
     }
 
     ~TTimerThread() {
-        Thread_.request_stop();
+        Terminated_ = true;
         Mailbox_.Close();
+        Alarm_->Set(0);
     }
 
 private:
-    void RunStandAlone(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            DoTick();
-            std::unique_lock lock(Lock_);
-            Wake_.wait_for(lock, stop, Interval_, [] { return false; });
-        }
+    void Start(void (TTimerThread::*doTick)()) {
+        Thread_ = std::jthread([this, doTick] {
+            for (Alarm_->Wait(); !Terminated_; Alarm_->Wait()) {
+                (this->*doTick)();
+            }
+        });
     }
 
-    void RunOnBeats(const std::stop_token& stop) {
-        while (AwaitBeat(stop)) {
-            DoTick();
-        }
+    // The main thread sets the alarm when the tick has run. Waking this thread only to have it go
+    // to sleep again would double the cost of a battle's twelve timers.
+    void PostTick() {
+        Mailbox_.Post([&timer = Timer_, alarm = Alarm_, interval = Interval_] {
+            try {
+                timer.Tick();
+            } catch (...) {
+                alarm->Set(interval);
+                throw;
+            }
+            alarm->Set(interval);
+        });
     }
 
-    bool AwaitBeat(const std::stop_token& stop) {
-        std::unique_lock lock(Lock_);
-        return Wake_.wait(lock, stop, [this] { return std::exchange(BeatDue_, false); }) &&
-               !stop.stop_requested();
-    }
-
-    void Beat() {
-        const std::scoped_lock lock(Lock_);
-        BeatDue_ = true;
-        Wake_.notify_one();
-    }
-
-    void DoTick() {
+    void AwaitTick() {
         Mailbox_.Synchronize([&timer = Timer_] { timer.Tick(); });
     }
 
     TTrustedEnhTimer& Timer_;
-    std::chrono::milliseconds Interval_;
+    int Interval_;
     platform::TMailbox Mailbox_;
-    std::mutex Lock_;
-    std::condition_variable_any Wake_;
-    bool BeatDue_ = false;
+    // Shared, because a tick may destroy this object.
+    std::shared_ptr<platform::TAlarm> Alarm_ = std::make_shared<platform::TAlarm>();
+    std::atomic<bool> Terminated_ = false;
     std::unique_ptr<platform::TTimerHandle> Beats_;
     std::jthread Thread_;
 };
