@@ -80,7 +80,7 @@ QLayout* TFirstGameForm::MakeChoices() {
         Modes_->addButton(button, static_cast<int>(choice.Mode));
 
         QLabel* description = platform::MakeParagraph(choice.Description);
-        description->setIndent(kDescriptionIndent);
+        description->setContentsMargins(kDescriptionIndent, 0, 0, 0);
         description->setMinimumWidth(kDescriptionWidth);
 
         choices->addSpacing(8);
