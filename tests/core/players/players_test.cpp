@@ -144,6 +144,16 @@ TEST_F(PlayerTest, TheAcidKeyWorksWhileChargesLastButNotInTraining) {
     EXPECT_EQ(Received, std::vector<int>(5, wiAcid));
 }
 
+TEST_F(PlayerTest, AKeyTakenForSteeringFiresNoAcid) {
+    for (const size_t keySet : {kPrimaryKeys, kSecondaryKeys}) {
+        Settings().Keys = kDefaultKeys;
+        Settings().Keys[keySet][1].Key = 'A';
+        Start(gmHandToHand);
+        Keyboard.Tap('A');
+        EXPECT_EQ(Charges(wiAcid), 5) << keySet;
+    }
+}
+
 TEST_F(PlayerTest, APlayerAloneIsPromotedOneStepAtATimeUntilTheGameStops) {
     Settings().Skill = TSkill::Rookie;
     Start(gmTraining);
