@@ -42,9 +42,11 @@ platform::TBytes RunResourceCompiler(const QString& listPath) {
 
 void TLibraryWriter::Add(platform::TResourceKind kind, std::string_view name,
                          platform::TBytes bytes) {
-    if (!Resources_.try_emplace(platform::ResourcePath(kind, name), std::move(bytes)).second) {
+    const auto [entry, added] = Resources_.try_emplace(platform::ResourcePath(kind, name));
+    if (!added) {
         throw platform::EError(fmt::format("Resource {} is added twice", name));
     }
+    entry->second = std::move(bytes);
 }
 
 void TLibraryWriter::AddString(int id, std::string_view text) {

@@ -60,6 +60,7 @@ void StartBattle(const tests::TIsolatedTransport& network, std::deque<TBattler>&
 
 TLoad Sample(std::deque<TBattler>& battlers) {
     std::vector<std::chrono::nanoseconds> before;
+    before.reserve(battlers.size());
     for (TBattler& battler : battlers) {
         before.push_back(battler.Player.Program().ProcessorTime());
     }

@@ -6,7 +6,7 @@
 namespace {
 
 // Operator new has no object to keep a count in.
-thread_local int64_t allocationCount = 0;
+thread_local int64_t allocationCount = 0;  // NOLINT(*-avoid-non-const-global-variables)
 
 }  // namespace
 

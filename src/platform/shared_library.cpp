@@ -9,8 +9,12 @@ namespace platform {
 std::unique_ptr<TSharedLibrary> TSharedLibrary::Load(const std::filesystem::path& folder,
                                                      std::string_view name) {
     const auto path = FindFile(std::filesystem::absolute(folder), name);
+    return path ? LoadInstalled(path->c_str()) : nullptr;
+}
+
+std::unique_ptr<TSharedLibrary> TSharedLibrary::LoadInstalled(const char* name) {
     // The code stays mapped: a thread that was told to stop may still be running it.
-    void* handle = path ? dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) : nullptr;
+    void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     return handle ? std::make_unique<TSharedLibrary>(handle) : nullptr;
 }
 

@@ -13,6 +13,9 @@ public:
     static std::unique_ptr<TSharedLibrary> Load(const std::filesystem::path& folder,
                                                 std::string_view name);
 
+    // One that the system has installed, by its file name; null likewise.
+    static std::unique_ptr<TSharedLibrary> LoadInstalled(const char* name);
+
     explicit TSharedLibrary(void* handle) : Handle_(handle) {}
     TSharedLibrary(const TSharedLibrary&) = delete;
     TSharedLibrary& operator=(const TSharedLibrary&) = delete;

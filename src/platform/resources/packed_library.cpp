@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/mapped_file.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -24,12 +25,17 @@ bool IsWhole(TByteView bytes) {
 
 class TPackedLibrary final : public TResourceLibrary {
 public:
-    // `owned` is empty, or holds the viewed bytes.
-    TPackedLibrary(TByteView bytes, TBytes owned)
-        : Owned_(std::move(owned)),
+    // `file` is null, or holds the viewed bytes.
+    TPackedLibrary(TByteView bytes, std::unique_ptr<TMappedFile> file)
+        : File_(std::move(file)),
           Bytes_(bytes),
           Root_(QString("/library%1").arg(reinterpret_cast<quintptr>(this))),
-          Mounted_(IsWhole(bytes) && QResource::registerResource(bytes.data(), Root_)) {}
+          Mounted_(IsWhole(bytes) && QResource::registerResource(bytes.data(), Root_)) {
+        // The digest has looked at every byte, and the game will need few of them.
+        if (File_) {
+            File_->ReleaseMemory();
+        }
+    }
 
     ~TPackedLibrary() override {
         if (Mounted_) {
@@ -37,8 +43,9 @@ public:
         }
     }
 
-    static std::unique_ptr<TResourceLibrary> Open(TByteView bytes, TBytes owned) {
-        auto library = std::make_unique<TPackedLibrary>(bytes, std::move(owned));
+    static std::unique_ptr<TResourceLibrary> Open(TByteView bytes,
+                                                  std::unique_ptr<TMappedFile> file) {
+        auto library = std::make_unique<TPackedLibrary>(bytes, std::move(file));
         return library->Mounted_ ? std::move(library) : nullptr;
     }
 
@@ -52,7 +59,7 @@ public:
     }
 
 private:
-    TBytes Owned_;
+    std::unique_ptr<TMappedFile> File_;
     TByteView Bytes_;
     QString Root_;
     bool Mounted_;
@@ -71,12 +78,17 @@ TBytes LibraryDigest(TByteView content) {
 }
 
 std::unique_ptr<TResourceLibrary> OpenResourceLibrary(TByteView bytes) {
-    return TPackedLibrary::Open(bytes, {});
+    return TPackedLibrary::Open(bytes, nullptr);
 }
 
-std::unique_ptr<TResourceLibrary> OpenResourceLibrary(TBytes&& bytes) {
-    const TByteView view = bytes;
-    return TPackedLibrary::Open(view, std::move(bytes));
+std::unique_ptr<TResourceLibrary> OpenResourceFile(const std::filesystem::path& path) {
+    try {
+        auto file = std::make_unique<TMappedFile>(path);
+        const TByteView bytes = file->Bytes();
+        return TPackedLibrary::Open(bytes, std::move(file));
+    } catch (const EFileError&) {
+        return nullptr;
+    }
 }
 
 bool TPackedResourceFolder::Exists(std::string_view fileName) const {
@@ -84,12 +96,8 @@ bool TPackedResourceFolder::Exists(std::string_view fileName) const {
 }
 
 std::unique_ptr<TResourceLibrary> TPackedResourceFolder::Open(std::string_view fileName) const {
-    try {
-        const auto path = FindFile(Folder_, fileName);
-        return path ? OpenResourceLibrary(LoadFile(*path)) : nullptr;
-    } catch (const EFileError&) {
-        return nullptr;
-    }
+    const auto path = FindFile(Folder_, fileName);
+    return path ? OpenResourceFile(*path) : nullptr;
 }
 
 }  // namespace platform

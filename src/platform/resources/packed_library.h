@@ -17,9 +17,12 @@ std::string ResourcePath(TResourceKind kind, std::string_view name);
 
 TBytes LibraryDigest(TByteView content);
 
-// Null when the bytes are damaged. A view must outlive the library.
+// Null when the bytes are damaged. They must outlive the library.
 std::unique_ptr<TResourceLibrary> OpenResourceLibrary(TByteView bytes);
-std::unique_ptr<TResourceLibrary> OpenResourceLibrary(TBytes&& bytes);
+std::unique_ptr<TResourceLibrary> OpenResourceLibrary(TBytes&&) = delete;
+
+// Null when the file is missing or damaged.
+std::unique_ptr<TResourceLibrary> OpenResourceFile(const std::filesystem::path& path);
 
 class TPackedResourceFolder final : public TResourceFolder {
 public:

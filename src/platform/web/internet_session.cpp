@@ -1,9 +1,11 @@
 #include "platform/web/internet_session.h"
 
-#include <memory>
 #include <utility>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
+
+#include "platform/shared_library.h"
 
 namespace platform {
 namespace {
@@ -17,51 +19,85 @@ size_t RefuseAnswer(char* /*data*/, size_t /*size*/, size_t /*count*/, void* /*c
 
 }  // namespace
 
-std::string PercentEncoded(std::string_view text) {
-    // A length of 0 would make the library look for a terminator.
-    if (text.empty()) {
-        return "";
+// Loaded with the first session: with its encryption libraries it costs every start of the game
+// several megabytes, and only the host of a lobby battle ever needs it.
+struct TInternetSession::TCurl {
+    template <typename TFunction>
+    TFunction* Bind(const char* name) {
+        TFunction* function = Library ? Library->Find<TFunction>(name) : nullptr;
+        Complete = Complete && function != nullptr;
+        return function;
     }
-    const std::unique_ptr<char, decltype(&curl_free)> encoded(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return encoded ? encoded.get() : "";
+
+    std::unique_ptr<TSharedLibrary> Library = TSharedLibrary::LoadInstalled("libcurl.so.4");
+    bool Complete = true;
+    decltype(&curl_global_init) GlobalInit = Bind<decltype(curl_global_init)>("curl_global_init");
+    decltype(&curl_global_cleanup) GlobalCleanup =
+        Bind<decltype(curl_global_cleanup)>("curl_global_cleanup");
+    decltype(&curl_easy_init) NewRequest = Bind<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) FreeRequest =
+        Bind<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) SetOption = Bind<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_perform) Perform = Bind<decltype(curl_easy_perform)>("curl_easy_perform");
+    decltype(&curl_easy_getinfo) GetInfo = Bind<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_slist_append) AppendToList =
+        Bind<decltype(curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) FreeList =
+        Bind<decltype(curl_slist_free_all)>("curl_slist_free_all");
+};
+
+std::string PercentEncoded(std::string_view text) {
+    constexpr std::string_view kPlain =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string encoded;
+    for (const char byte : text) {
+        encoded += kPlain.find(byte) != kPlain.npos
+                       ? std::string(1, byte)
+                       : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return encoded;
 }
 
 TInternetSession::TInternetSession(std::string agent, THttpVersion version)
-    : Agent_(std::move(agent)),
-      Version_(version),
-      Open_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {}
+    : Agent_(std::move(agent)), Version_(version), Curl_(std::make_unique<TCurl>()) {
+    if (!Curl_->Complete || Curl_->GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        Curl_.reset();
+    }
+}
 
 TInternetSession::~TInternetSession() {
-    if (Open_) {
-        curl_global_cleanup();
+    if (IsOpen()) {
+        Curl_->GlobalCleanup();
     }
 }
 
 bool TInternetSession::Get(const std::string& url, const char* header) const {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(
-        Open_ ? curl_easy_init() : nullptr, curl_easy_cleanup);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(nullptr, header), curl_slist_free_all);
+    if (!IsOpen()) {
+        return false;
+    }
+    const std::unique_ptr<CURL, decltype(TCurl::FreeRequest)> request(Curl_->NewRequest(),
+                                                                      Curl_->FreeRequest);
+    const std::unique_ptr<curl_slist, decltype(TCurl::FreeList)> headers(
+        Curl_->AppendToList(nullptr, header), Curl_->FreeList);
     if (!request) {
         return false;
     }
     const long version =
         Version_ == THttpVersion::Http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_NONE;
-    curl_easy_setopt(request.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(request.get(), CURLOPT_HTTP_VERSION, version);
-    curl_easy_setopt(request.get(), CURLOPT_PROXY, "");
-    curl_easy_setopt(request.get(), CURLOPT_USERAGENT, Agent_.c_str());
-    curl_easy_setopt(request.get(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(request.get(), CURLOPT_TIMEOUT_MS, kTimeoutMilliseconds);
-    curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(request.get(), CURLOPT_HEADERFUNCTION, RefuseAnswer);
-    curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, RefuseAnswer);
-    const CURLcode result = curl_easy_perform(request.get());
+    Curl_->SetOption(request.get(), CURLOPT_URL, url.c_str());
+    Curl_->SetOption(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl_->SetOption(request.get(), CURLOPT_HTTP_VERSION, version);
+    Curl_->SetOption(request.get(), CURLOPT_PROXY, "");
+    Curl_->SetOption(request.get(), CURLOPT_USERAGENT, Agent_.c_str());
+    Curl_->SetOption(request.get(), CURLOPT_HTTPHEADER, headers.get());
+    Curl_->SetOption(request.get(), CURLOPT_TIMEOUT_MS, kTimeoutMilliseconds);
+    Curl_->SetOption(request.get(), CURLOPT_NOSIGNAL, 1L);
+    Curl_->SetOption(request.get(), CURLOPT_HEADERFUNCTION, RefuseAnswer);
+    Curl_->SetOption(request.get(), CURLOPT_WRITEFUNCTION, RefuseAnswer);
+    const CURLcode result = Curl_->Perform(request.get());
 
     long bytesSent = 0;
-    curl_easy_getinfo(request.get(), CURLINFO_REQUEST_SIZE, &bytesSent);
+    Curl_->GetInfo(request.get(), CURLINFO_REQUEST_SIZE, &bytesSent);
     return bytesSent > 0 && result != CURLE_OPERATION_TIMEDOUT;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,16 +19,18 @@ public:
     TInternetSession& operator=(const TInternetSession&) = delete;
     ~TInternetSession();
 
-    bool IsOpen() const { return Open_; }
+    bool IsOpen() const { return Curl_ != nullptr; }
 
     // Blocks until the answer begins, for a few seconds at most. False when the request could not
     // be sent or the time ran out. `header` is one line, such as "Accept: text/plain".
     bool Get(const std::string& url, const char* header) const;
 
 private:
+    struct TCurl;
+
     std::string Agent_;
     THttpVersion Version_;
-    bool Open_;
+    std::unique_ptr<TCurl> Curl_;
 };
 
 }  // namespace platform

@@ -37,7 +37,8 @@ std::vector<TStyleId> TStyleCommands::Candidates(std::optional<TStyleId> chosen)
         return style != chosen && !Core_.CurrentStyle().IsAvailable(style);
     });
     for (const std::optional<TStyleId> preferred : {stored, chosen}) {
-        std::ranges::stable_partition(styles, [&](TStyleId style) { return style == preferred; });
+        std::stable_partition(styles.begin(), styles.end(),
+                              [&](TStyleId style) { return style == preferred; });
     }
     return styles;
 }

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/resources/packed_library.h"
 
 namespace shell {
@@ -29,7 +28,7 @@ std::vector<THelpTopic> ReadTopics(const platform::TResourceLibrary& library) {
 }  // namespace
 
 THelpBook::THelpBook(const std::filesystem::path& file)
-    : Library_(platform::OpenResourceLibrary(platform::LoadFile(file))) {
+    : Library_(platform::OpenResourceFile(file)) {
     if (Library_) {
         Topics_ = ReadTopics(*Library_);
     }

@@ -112,7 +112,7 @@ TEST(PackedLibraryTest, FindsByKindAndNameAndRefusesAnyDamage) {
     for (size_t at = 0; at < whole.size(); ++at) {
         TBytes changed = whole;
         changed[at] ^= 0x40;
-        EXPECT_FALSE(OpenResourceLibrary(std::move(changed)));
+        EXPECT_FALSE(OpenResourceLibrary(changed));
         EXPECT_FALSE(OpenResourceLibrary(TByteView(whole).first(at)));
     }
 }
