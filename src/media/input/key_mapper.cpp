@@ -60,13 +60,13 @@ TTimerKeyMapper::~TTimerKeyMapper() {
 
 void TTimerKeyMapper::Clear() {
     TKeyMapper::Clear();
-    RepeatTimer_->SetEnabled(false);
+    RunTimerWhileHeld();
 }
 
 void TTimerKeyMapper::Activate() {
     TKeyMapper::Activate();
     Keyboard_.SetHook(this);
-    RepeatTimer_->SetEnabled(true);
+    RunTimerWhileHeld();
 }
 
 void TTimerKeyMapper::Deactivate() {
@@ -79,6 +79,7 @@ void TTimerKeyMapper::ReleaseAll() {
     for (TEntry& entry : Entries_) {
         entry.Pressed = false;
     }
+    RunTimerWhileHeld();
 }
 
 bool TTimerKeyMapper::KeyDown(platform::TVirtualKey key) {
@@ -95,6 +96,7 @@ bool TTimerKeyMapper::KeyDown(platform::TVirtualKey key) {
             FireIfModifiersMatch(entry.Binding);
         }
     }
+    RunTimerWhileHeld();
     return true;
 }
 
@@ -106,7 +108,13 @@ bool TTimerKeyMapper::KeyUp(platform::TVirtualKey key) {
             bound = true;
         }
     }
+    RunTimerWhileHeld();
     return bound;
+}
+
+// Its ticks would otherwise wake two threads twenty times a second for nothing.
+void TTimerKeyMapper::RunTimerWhileHeld() {
+    RepeatTimer_->SetEnabled(Active() && std::ranges::any_of(Entries_, &TEntry::Pressed));
 }
 
 void TTimerKeyMapper::RepeatTick() {

@@ -69,7 +69,6 @@ public:
     TTimerKeyMapper(platform::TKeyboard& keyboard, TTickerFactory& tickers);
     ~TTimerKeyMapper() override;
 
-    // Also stops the repeats until the next Activate.
     void Clear() override;
     void Activate() override;
     void Deactivate() override;
@@ -80,6 +79,7 @@ public:
 private:
     bool KeyDown(platform::TVirtualKey key) override;
     bool KeyUp(platform::TVirtualKey key) override;
+    void RunTimerWhileHeld();
     void RepeatTick();
     void FireIfModifiersMatch(TKeyBinding binding) const;
 

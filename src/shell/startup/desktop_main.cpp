@@ -18,6 +18,13 @@
 #include "shell/startup/program.h"
 
 namespace shell {
+namespace {
+
+// Drawing through shared memory makes each small rectangle wait for the X server's answer, which
+// costs more than sending its pixels.
+constexpr const char* kNoSharedMemory = "QT_XCB_NO_MITSHM";
+
+}  // namespace
 
 int DesktopMain(int argc, char** argv, const std::function<void(TProgram&)>& run) {
     // Freed pictures and tunes go back to the system. By itself the allocator learns to keep them.
@@ -25,7 +32,9 @@ int DesktopMain(int argc, char** argv, const std::function<void(TProgram&)>& run
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     platform::TTerminationSignals terminationSignals;
+    qputenv(kNoSharedMemory, "1");
     platform::TApplication application(argc, argv);
+    qunsetenv(kNoSharedMemory);  // not for the programs that the game starts
     QApplication::setApplicationName("Gravok Fracas");
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -16,7 +16,6 @@ protected:
         Mapper.Add('K', 1, 'b');
         Mapper.Add('S', kShiftModifier, 's');
         Mapper.Activate();
-        Time.Advance(10);
     }
 
     tests::TManualTime Time;
@@ -28,7 +27,7 @@ protected:
 TEST_F(KeyMapperTest, AHeldKeyFiresAtOnceThenFromTheFourthTickOn) {
     EXPECT_TRUE(Keyboard.Press('K'));
     EXPECT_FALSE(Keyboard.Press('K'));
-    Time.Advance(150);
+    Time.Advance(140);
     EXPECT_EQ(Fired, "ab");
     Time.Advance(100);
     EXPECT_TRUE(Keyboard.Release('K'));
