@@ -53,7 +53,7 @@ protected:
     TWindow AwaitBareBoards(TStyleId style) const {
         const TRect bounds = MakeBounds(Metrics.WindowOrigin, Metrics.Window);
         Await("the play screen's place", [&] { return Anna.AwaitPlayScreen().Bounds == bounds; });
-        const TWindow window = Anna.AwaitPlayScreen();
+        TWindow window = Anna.AwaitPlayScreen();
         Await("the background", [&] {
             return ShowsBackground(style,
                                    {bounds.Left, bounds.Top, bounds.Right, bounds.Top + 4}) &&

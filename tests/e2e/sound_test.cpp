@@ -47,7 +47,8 @@ protected:
         const auto alike = [gain](int got, int sample) {
             return std::abs(got - sample * gain) < 3;
         };
-        return !std::ranges::search(atWaveRate, wanted, alike).empty();
+        return std::search(atWaveRate.begin(), atWaveRate.end(), wanted.begin(), wanted.end(),
+                           alike) != atWaveRate.end();
     }
 
     bool IsSilent() const {

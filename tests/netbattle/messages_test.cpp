@@ -74,11 +74,16 @@ TEST(NetMessageTest, CutsALongChatLineBetweenCharacters) {
               fitting);
 }
 
-TEST(SendBatchTest, SqueezesTickMarkersIntoRunsAndRebuildsThem) {
-    std::vector<TPipedFrame> frames;
-    for (int i = 0; i < 40; ++i) {
-        frames.push_back(EventFrame(core::evStreamTick, 3 + i, 7 + i));
+std::vector<TPipedFrame> TickMarkers(int count, int tick, int sequence) {
+    std::vector<TPipedFrame> frames(count);
+    for (TPipedFrame& frame : frames) {
+        frame = EventFrame(core::evStreamTick, tick++, sequence++);
     }
+    return frames;
+}
+
+TEST(SendBatchTest, SqueezesTickMarkersIntoRunsAndRebuildsThem) {
+    std::vector<TPipedFrame> frames = TickMarkers(40, 3, 7);
     frames.push_back(EventFrame(core::evRotate, 43, 47));
     frames.push_back(EventFrame(core::evStreamTick, 43, 48));
     TSendBatch batch;
@@ -97,10 +102,7 @@ TEST(SendBatchTest, SqueezesTickMarkersIntoRunsAndRebuildsThem) {
 }
 
 TEST(SendBatchTest, StartsANewItemWhereARunCannotGoOn) {
-    std::vector<TPipedFrame> frames;
-    for (int i = 0; i < 256; ++i) {
-        frames.push_back(EventFrame(core::evStreamTick, i, i));
-    }
+    std::vector<TPipedFrame> frames = TickMarkers(256, 0, 0);
     frames.push_back(EventFrame(core::evStreamTick, 0, 256));
     frames.push_back(EventFrame(core::evStreamTick, 1, 257));
     frames.back().Kind = pmResent;

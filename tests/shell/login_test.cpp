@@ -53,7 +53,7 @@ protected:
 private:
     template <typename TAnswer>
     static TAnswer Next(std::deque<TAnswer>& script) {
-        const TAnswer answer = script.empty() ? std::nullopt : script.front();
+        TAnswer answer = script.empty() ? std::nullopt : script.front();
         script.erase(script.begin(), script.begin() + (script.empty() ? 0 : 1));
         return answer;
     }

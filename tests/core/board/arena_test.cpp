@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/board/smart/smart_unit.h"
-#include "tests/core/board/board_test.h"
+#include "tests/support/core/board_test.h"
 #include "tests/support/raised.h"
 
 namespace tests {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "tests/core/board/board_test.h"
+#include "tests/support/core/board_test.h"
 #include "tests/support/core/scripted_player.h"
 #include "tests/support/fake_surface.h"
 

@@ -31,7 +31,7 @@ std::vector<std::string> MergeEnvironment(const TEnvironment& changes) {
     }
     for (const auto& [name, value] : changes) {
         if (!value.empty()) {
-            entries.push_back(name + '=' + value);
+            entries.emplace_back(name).append("=").append(value);
         }
     }
     return entries;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "tests/core/board/board_test.h"
+#include "tests/support/core/board_test.h"
 
 namespace tests {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/board/smart/smart_unit.h"
-#include "tests/core/board/board_test.h"
+#include "tests/support/core/board_test.h"
 
 namespace tests {
 namespace {

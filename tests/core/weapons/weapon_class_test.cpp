@@ -3,7 +3,7 @@
 
 #include "core/weapons/weapon_config.h"
 #include "media/streaming/object_stream.h"
-#include "tests/core/board/board_test.h"
+#include "tests/support/core/board_test.h"
 
 namespace tests {
 namespace {

@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "core/solver/sim_engine.h"
-#include "tests/core/board/board_test.h"
+#include "tests/support/core/board_test.h"
 
 namespace tests {
 namespace {
