@@ -6,8 +6,8 @@
 
 #include "launcher/api/session_file_type.h"
 #include "platform/desktop/application.h"
-#include "platform/named_objects.h"
-#include "platform/programs.h"
+#include "platform/system/named_objects.h"
+#include "platform/system/programs.h"
 
 namespace browser {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "browser/browser_win.h"
-#include "platform/centinel_thread.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/desktop_message_boxes.h"
 #include "platform/desktop/termination_signals.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/system/centinel_thread.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "platform/network_shares.h"
+#include "platform/system/network_shares.h"
 #include "platform/text.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/network_shares.h"
+#include "platform/system/network_shares.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "platform/programs.h"
+#include "platform/system/programs.h"
 
 #include <sys/stat.h>
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "platform/shared_library.h"
+#include "platform/system/shared_library.h"
 #include "reporter/api/rendale.h"
 #include "tests/support/folders.h"
 

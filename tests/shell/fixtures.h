@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/current_config.h"
-#include "platform/user_account.h"
+#include "platform/system/user_account.h"
 #include "shell/profiles/profile_store.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/folders.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/shared_library.h"
+#include "platform/system/shared_library.h"
 #include "sound/api/tonara.h"
 
 namespace media {

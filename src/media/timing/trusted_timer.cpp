@@ -4,8 +4,8 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/alarm.h"
 #include "platform/mailbox.h"
+#include "platform/system/alarm.h"
 #include "platform/timers.h"
 
 namespace media {

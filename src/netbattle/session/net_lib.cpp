@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/shared_library.h"
+#include "platform/system/shared_library.h"
 
 namespace netbattle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/user_account.h"
+#include "platform/system/user_account.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/mapped_file.h"
+#include "platform/system/mapped_file.h"
 #include "platform/text.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
-#include "platform/shared_library.h"
+#include "platform/system/shared_library.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/desktop/application.h"
 #include "platform/desktop/images.h"
 #include "platform/desktop/text_widgets.h"
-#include "platform/programs.h"
+#include "platform/system/programs.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/user_account.h"
+#include "platform/system/user_account.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/message_boxes.h"
-#include "platform/network_shares.h"
+#include "platform/system/network_shares.h"
 
 namespace shell {
 

@@ -14,7 +14,7 @@
 #include "platform/desktop/desktop_message_boxes.h"
 #include "platform/desktop/termination_signals.h"
 #include "platform/files.h"
-#include "platform/named_objects.h"
+#include "platform/system/named_objects.h"
 #include "shell/startup/program.h"
 
 namespace shell {

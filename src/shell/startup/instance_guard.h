@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "platform/bytes.h"
-#include "platform/centinel_thread.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
-#include "platform/named_objects.h"
+#include "platform/system/centinel_thread.h"
+#include "platform/system/named_objects.h"
 #include "shell/profiles/credentials.h"
 
 namespace shell {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/programs.h"
+#include "platform/system/programs.h"
 #include "shell/commands/game_commands.h"
 #include "shell/startup/program.h"
 #include "shell/window/game_form.h"

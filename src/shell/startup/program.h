@@ -16,7 +16,7 @@
 #include "platform/desktop/desktop_text_renderer.h"
 #include "platform/resources/packed_library.h"
 #include "platform/settings.h"
-#include "platform/user_account.h"
+#include "platform/system/user_account.h"
 #include "shell/help/help_viewer.h"
 #include "shell/profiles/profile_store.h"
 #include "shell/startup/instance_guard.h"

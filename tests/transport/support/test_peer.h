@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shared_library.h"
+#include "platform/system/shared_library.h"
 #include "transport/api/transport_api.h"
 
 namespace tests {

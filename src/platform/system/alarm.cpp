@@ -1,4 +1,4 @@
-#include "platform/alarm.h"
+#include "platform/system/alarm.h"
 
 #include <sys/timerfd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/centinel_thread.h"
+#include "platform/system/centinel_thread.h"
 
 #include <utility>
 

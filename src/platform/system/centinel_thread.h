@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/mailbox.h"
-#include "platform/named_objects.h"
+#include "platform/system/named_objects.h"
 
 namespace platform {
 
