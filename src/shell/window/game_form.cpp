@@ -102,8 +102,12 @@ void TGameForm::changeEvent(QEvent* event) {
 // A menu or a dialog that has just closed may leave news of a lost focus behind, which the window
 // system is about to take back.
 void TGameForm::CheckActivation() {
+    const bool wasPlayScreen = PlayScreen_;
     QGuiApplication::sync();
-    if (IsLeft() && Handlers_.Deactivate) {
+    if (PlayScreen_ != wasPlayScreen) {
+        // The waiting has let through the key that closed the menu, and that news is yet to come.
+        FocusSettling_.start();
+    } else if (IsLeft() && Handlers_.Deactivate) {
         PressedHere_.clear();
         Handlers_.Deactivate();
     }

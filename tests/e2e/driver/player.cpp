@@ -44,11 +44,13 @@ void TPlayer::Dismiss(const std::string& title) {
 
 void TPlayer::ChooseMenu(const std::string& letters) {
     AwaitMenus();
-    std::vector<std::string> keys;
-    for (const char letter : letters) {
-        keys.push_back((keys.empty() ? "alt+" : "") + std::string(1, letter));
+    // A menu takes the keyboard and gives it back. A shortcut that is typed ahead of that reaches
+    // a window which does not yet know that it is active again.
+    for (size_t at = 0; at < letters.size(); ++at) {
+        Computer_.Press({(at == 0 ? "alt+" : "") + letters.substr(at, 1)});
+        const size_t open = at + 1 < letters.size() ? at + 1 : 0;
+        Await("the menu " + letters, [&] { return Computer_.Screen().PopupCount() == open; });
     }
-    Computer_.Press(keys);
 }
 
 int TPlayer::Quit() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -96,6 +97,21 @@ std::vector<TWindow> TScreen::Windows() const {
         }
     }
     return windows;
+}
+
+size_t TScreen::PopupCount() const {
+    const auto tree =
+        Own(xcb_query_tree_reply(Connection_, xcb_query_tree(Connection_, Root_), nullptr));
+    if (!tree) {
+        return 0;
+    }
+    const std::span children(xcb_query_tree_children(tree.get()), tree->children_len);
+    return std::ranges::count_if(children, [&](uint32_t id) {
+        const auto state = Own(xcb_get_window_attributes_reply(
+            Connection_, xcb_get_window_attributes(Connection_, id), nullptr));
+        return state && state->override_redirect != 0 &&
+               state->map_state == XCB_MAP_STATE_VIEWABLE && !Numbers(id, "_NET_WM_PID").empty();
+    });
 }
 
 TPicture TScreen::Capture(const TRect& area) const {

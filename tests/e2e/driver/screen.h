@@ -37,6 +37,9 @@ public:
     // From the bottom of the stack to its top.
     std::vector<TWindow> Windows() const;
 
+    // Open menus, which the window manager does not list.
+    size_t PopupCount() const;
+
     TPicture Capture(const platform::TRect& area) const;
 
     // Presses and releases the key with that hardware code. The time from the press to the first
