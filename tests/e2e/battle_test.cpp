@@ -33,7 +33,7 @@ TEST_F(RealBattleTest, ThreePlayToTheEndAndTwoOfThemOnceMore) {
     TBattler bert(Network, {"Bert", TStyleId::Digital, {640, 480}, true});
     TBattler cleo(Network, {"Cleo", TStyleId::Mystic, {800, 600}, true});
     const int annasCharges = ChargesOf(*anna.SavedProfile());
-    anna.Host(1);
+    anna.Host(2);  // with one life she may be out before any attack is fired
     bert.Join(anna);
     cleo.Join(anna);
     anna.PressStart();
@@ -43,7 +43,8 @@ TEST_F(RealBattleTest, ThreePlayToTheEndAndTwoOfThemOnceMore) {
         attacker->Player.AwaitPlayScreen();
         attacker->Computer.Press({"F1"});
     }
-    Await("Anna's end", [&] { return anna.Computer.FindWindow(kObservingTip).has_value(); });
+    const auto annaIsOut = [&] { return anna.Computer.FindWindow(kObservingTip).has_value(); };
+    ASSERT_TRUE(Eventually(annaIsOut, 4 * kPatience));  // a life takes most of a minute
     anna.Player.AwaitPlayScreen();
     anna.Computer.Press({"F2", "Escape"});
     anna.CloseReport();
