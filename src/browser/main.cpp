@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
+#include <optional>
 
 #include "browser/browser_win.h"
 #include "platform/desktop/application.h"
@@ -27,13 +29,18 @@ void ConfigureEngine() {
     }
 }
 
-void Browse(platform::TApplication& application, platform::TTerminationSignals& terminationSignals,
-            const QString& path) {
-    platform::TNamedEvent centinelEvent(platform::RuntimeFolder(), kCentinelEventName);
-    if (!centinelEvent.TakeOwnership()) {
-        centinelEvent.Signal();
-        return;
+// Where another browser runs, wakes that one and gives no event. Raises EFileError.
+std::optional<platform::TNamedEvent> TakeCentinelEvent() {
+    platform::TNamedEvent event(platform::RuntimeFolder(), kCentinelEventName);
+    if (!event.TakeOwnership()) {
+        event.Signal();
+        return std::nullopt;
     }
+    return event;
+}
+
+void Browse(platform::TApplication& application, platform::TTerminationSignals& terminationSignals,
+            platform::TNamedEvent& centinelEvent, const QString& path) {
     const std::filesystem::path folder = platform::ProgramFolder();
     browser::TBrowserWin window(QString::fromStdString(platform::LoadSettings(folder).SiteRootUrl),
                                 folder);
@@ -50,16 +57,31 @@ void Browse(platform::TApplication& application, platform::TTerminationSignals& 
 
 int main(int argc, char** argv) {
     platform::TTerminationSignals terminationSignals;
+    // A second start only wakes the first, so it starts neither the engine nor a window. A failure
+    // waits for the window that reports it.
+    std::optional<platform::TNamedEvent> centinelEvent;
+    std::exception_ptr failure;
+    try {
+        centinelEvent = TakeCentinelEvent();
+        if (!centinelEvent) {
+            return EXIT_SUCCESS;
+        }
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+
     ConfigureEngine();
     const QString path = argc > 1 ? argv[1] : "";
-
     // The engine would take an argument for a switch of its own.
     int engineArgc = 1;
     platform::TApplication application(engineArgc, argv);
     QApplication::setApplicationName("GF Web Browser");
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/pictures/icon.png"));
     try {
-        Browse(application, terminationSignals, path);
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        Browse(application, terminationSignals, *centinelEvent, path);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         platform::TDesktopMessageBoxes().Show(platform::TMessageKind::Error, error.what());
