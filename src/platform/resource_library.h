@@ -29,6 +29,10 @@ public:
 
     // Empty when the string table lacks the id.
     std::string LoadString(int id) const;
+
+    // Gives back the memory of what has been read, for a reader that keeps a copy. The bytes stay
+    // valid.
+    virtual void ReleaseMemory() const {}
 };
 
 // The resource libraries beside the program, by file name in any letter case.

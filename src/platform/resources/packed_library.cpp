@@ -32,9 +32,7 @@ public:
           Root_(QString("/library%1").arg(reinterpret_cast<quintptr>(this))),
           Mounted_(IsWhole(bytes) && QResource::registerResource(bytes.data(), Root_)) {
         // The digest has looked at every byte, and the game will need few of them.
-        if (File_) {
-            File_->ReleaseMemory();
-        }
+        ReleaseMemory();
     }
 
     ~TPackedLibrary() override {
@@ -56,6 +54,12 @@ public:
             return std::nullopt;
         }
         return TByteView(resource.data(), static_cast<size_t>(resource.size()));
+    }
+
+    void ReleaseMemory() const override {
+        if (File_) {
+            File_->ReleaseMemory();
+        }
     }
 
 private:
