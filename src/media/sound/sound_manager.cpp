@@ -53,8 +53,6 @@ void TSoundManager::LoadSound(std::string_view name, bool fromStyle) {
     }
     if (const platform::TResourceLibrary* library = Source_->SoundLibrary(fromStyle)) {
         Registry_->LoadMaster(*library, name);
-        // The mixer has its own copy of the samples.
-        library->ReleaseMemory();
     }
 }
 

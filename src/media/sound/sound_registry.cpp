@@ -28,6 +28,8 @@ void TSoundRegistry::LoadMaster(const platform::TResourceLibrary& library, std::
         Masters_.Add(
             name, std::make_unique<TSoundInstance>(*Engine_, LoadWaveResource(library, name),
                                                    TSoundInstance::kMasterKey, std::string(name)));
+        // The mixer has its own copy of the samples.
+        library.ReleaseMemory();
     } catch (const platform::EError&) {
         // The game plays on without this sound.
     }
