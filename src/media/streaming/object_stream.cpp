@@ -78,6 +78,9 @@ TInput::TObjectReference TInput::ReadObject() {
     if (static_cast<size_t>(id) < Objects_.size()) {
         return {.Object = Objects_[id]};
     }
+    // Both sides number new objects in the order they meet them.
+    platform::Assert(static_cast<size_t>(id) == Objects_.size(),
+                     "(i = id) at Persistent::TPipe.FixPointer", kUnit);
     const TStreamClass* streamClass = ReadClass();
     if (streamClass == nullptr || !streamClass->CreateFrom || Depth_ == kMaxDepth) {
         throw platform::EReadError();

@@ -101,10 +101,14 @@ TEST_F(ObjectStreamTest, NamesAClassOnceAndLetsAnObjectReferToItself) {
 
 TEST_F(ObjectStreamTest, RefusesDamagedStreams) {
     const std::string named = "\1\0\0\0\xFF\xFF\xFF\xFF"s;
-    std::string runaway = named + "\x0B\0\0\0TScoreTable"s;
-    for (int depth = 0; depth < 100000; ++depth) {
-        runaway += "\xFF\xFF\xFF\x7F\1\0\0\0"s;
+    // Links within links, each a new object of the class named first.
+    platform::TByteWriter nested;
+    for (int32_t id = 2; id < 100000; ++id) {
+        nested.WriteI32(id);
+        nested.WriteI32(1);
     }
+    const std::string runaway =
+        named + "\x0B\0\0\0TScoreTable"s + std::string(AsText(nested.Bytes()));
     const std::pair<std::string, std::string> cases[] = {
         {"\1\0"s, "Stream read error"},
         {"\xFF\xFF\xFF\xFF"s, "Stream read error"},
@@ -119,6 +123,9 @@ TEST_F(ObjectStreamTest, RefusesDamagedStreams) {
     for (const auto& [bytes, error] : cases) {
         EXPECT_EQ(ErrorOfReading(bytes), error);
     }
+    // An object that claims a number of its own, when the table holds only none.
+    EXPECT_THAT(ErrorOfReading("\7\0\0\0\xFF\xFF\xFF\xFF\x0B\0\0\0TScoreTable\0\0\0\0"s),
+                testing::StartsWith("(i = id) at Persistent::TPipe.FixPointer"));
 }
 
 TEST(ScramblerTest, GivesThePublishedRc4Vectors) {
