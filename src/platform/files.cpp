@@ -5,6 +5,7 @@
 #include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -179,6 +180,10 @@ TPrivateFile::TPrivateFile(std::string_view stem, std::string_view extension) {
         Fail("create", name);
     }
     Path_ = name;
+}
+
+TPrivateFile::~TPrivateFile() {
+    unlink(Path_.c_str());
 }
 
 void TPrivateFile::Append(TByteView bytes) {

@@ -28,12 +28,15 @@ std::filesystem::path ProgramFolder();
 // The folder of the program or shared library that this function was linked into.
 std::filesystem::path ModuleFolder();
 
-// A new file in the user's temporary folder that only this user can read. It stays when closed.
-// Failures raise EFileError.
+// A new file in the user's temporary folder that only this user can read. It is removed when this
+// object goes, so that a program run many times leaves none behind. Failures raise EFileError.
 class TPrivateFile {
 public:
     // Its name is the stem, some random letters and the extension.
     TPrivateFile(std::string_view stem, std::string_view extension);
+    TPrivateFile(const TPrivateFile&) = delete;
+    TPrivateFile& operator=(const TPrivateFile&) = delete;
+    ~TPrivateFile();
 
     const std::filesystem::path& Path() const { return Path_; }
     void Append(TByteView bytes);

@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 class SolverTest : public TBoardTest {
 protected:
-    ~SolverTest() override { fs::remove(Trace); }
-
     TSolution Solve(TStandardShape shape) {
         return TSolSearcher(Arena, Resources.PieceTypeList.GetItem(shape), shape).Execute();
     }
@@ -89,6 +87,7 @@ TEST_F(SolverTest, LeavesOtherPiecesAloneAndWaitsOutPausesAndSuspension) {
     EXPECT_EQ(BottomRows(2), Rows({"oooo......", "..####...."}));
     Deal(ssRed);
     Press(evSolverDestroy);
+    EXPECT_FALSE(fs::exists(Trace));
     Time.Advance(500);
     EXPECT_EQ(Piece().Cell().Col, 5);
 }
