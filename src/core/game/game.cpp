@@ -377,6 +377,7 @@ bool TGame::HandleEvent(THandlerEvent& event) {
 
 // A battle goes on while two boards play.
 void TGame::PlayerOut(TGravokPlayer& player) {
+    UpdateLabels();
     const bool localPlays = !Observing_ && player.AsLocal() == nullptr;
     if (IsLocalMode(Mode_) || PlayingRemotes() + (localPlays ? 1 : 0) < 2) {
         EndGame();

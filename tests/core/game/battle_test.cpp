@@ -82,6 +82,7 @@ TEST_F(BattleTest, TheLastOneStandingWinsAndIsPaid) {
     PeerDies(3, 400);
 
     EXPECT_EQ(Game().State(), gsOver);
+    EXPECT_EQ(Shell.LabelAt(Right().Value).Text, "P3/0") << "the fallen target has no life left";
     EXPECT_EQ(Report(), (TTexts{"Anna Normal", "P2 Normal", "P3 Normal", "P4 Orphan"}));
     EXPECT_EQ(Settings().Player.Money, 165 + 95 + 200);
     EXPECT_EQ(Settings().Player.SumOfPlayers, 4);
