@@ -1,6 +1,7 @@
 #include "shell/help/help_window.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -66,6 +67,7 @@ THelpWindow::THelpWindow(const THelpBook& book, QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     Search_->setPlaceholderText("Find a word");
     Search_->setClearButtonEnabled(true);
+    Search_->installEventFilter(this);
     for (const THelpTopic& topic : Book_.Topics()) {
         Topics_->addItem(topic.Title);
     }
@@ -75,6 +77,7 @@ THelpWindow::THelpWindow(const THelpBook& book, QWidget* owner)
         screen()->availableGeometry().marginsRemoved(kRoomForFrame).center() - rect().center()));
 
     connect(Search_, &QLineEdit::textChanged, this, &THelpWindow::ListTopicsWith);
+    connect(Search_, &QLineEdit::returnPressed, this, &THelpWindow::OpenFirstListed);
     connect(Page_, &QTextBrowser::sourceChanged, this, &THelpWindow::MarkTopic);
     connect(Topics_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -96,6 +99,15 @@ void THelpWindow::ShowTopic(const THelpTopic& topic) {
 void THelpWindow::ShowFinder() {
     ShowTopic(Book_.Topics().front());
     Search_->setFocus();
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Search_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        OpenFirstListed();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void THelpWindow::LayOut() {
@@ -132,6 +144,16 @@ void THelpWindow::ListTopicsWith(const QString& words) {
     for (const THelpTopic& topic : Book_.Topics()) {
         const QString text = QTextDocumentFragment::fromHtml(topic.Page).toPlainText();
         Topics_->setRowHidden(row++, !text.contains(words.trimmed(), Qt::CaseInsensitive));
+    }
+}
+
+void THelpWindow::OpenFirstListed() {
+    for (int row = 0; row < Topics_->count(); ++row) {
+        if (!Topics_->isRowHidden(row)) {
+            Topics_->setCurrentRow(row);
+            Topics_->setFocus();
+            return;
+        }
     }
 }
 

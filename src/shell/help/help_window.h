@@ -21,10 +21,15 @@ public:
     // The front page, with every topic listed and the keyboard in the search field.
     void ShowFinder();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LayOut();
     void MarkTopic(const QUrl& shown);
     void ListTopicsWith(const QString& words);
+    // From the search field: the first topic listed, with the keyboard in the list.
+    void OpenFirstListed();
 
     const THelpBook& Book_;
     QLineEdit* Search_;

@@ -145,6 +145,15 @@ TEST_F(HelpViewerTest, FinderListsTheTopicsThatHoldAWord) {
         }
     }
     EXPECT_THAT(listed, testing::ElementsAre("Weapons", "Defenses"));
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down}) {
+        Part<QLineEdit>().setFocus();
+        QTest::keyClick(&Part<QLineEdit>(), key);
+        EXPECT_EQ(Heading(), "Weapons") << key;
+        EXPECT_EQ(list.window()->focusWidget(), &list) << key;
+        QTest::keyClick(&Part<QListWidget>(), Qt::Key_Down);
+        EXPECT_EQ(Heading(), "Defenses") << key;
+    }
 }
 
 TEST_F(HelpViewerTest, TakesKeysBesideAModalDialogAndWorksAfterItIsGone) {
