@@ -168,24 +168,28 @@ TEST_F(ConfigurationTest, OnlyAnExistingFolderIsTaken) {
     EXPECT_TRUE(exists(other.Path() / "Anna.con"));
 }
 
-TEST_F(ConfigurationTest, TheStatusListsEverybodyAndSortsByNumber) {
-    for (const auto& [name, money] : std::map<std::string, int>{{"Bo", 1000}, {"Cy", 20}}) {
+TEST_F(ConfigurationTest, TheStatusListsEverybodyAndSortsByNumberOrByNameWhateverTheCase) {
+    for (const auto& [name, money] : std::map<std::string, int>{{"bo", 1000}, {"Cy", 20}}) {
         core::TConfig2 config;
         config.General.Player = {.Name = name, .Money = money};
         platform::SaveFile(Folder.Path() / "Users" / (name + ".con"), EncodeProfile(config));
     }
-    std::string names;
-    for (int visit = 0; visit < 2; ++visit) {
-        Configure(Status, [&] {
-            auto& list = Control<QTreeWidget>(*Dialog, "StatusListView");
-            QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {},
-                              {list.header()->sectionViewportPosition(2) + 20, 5});
-            for (int row = 0; row < list.topLevelItemCount(); ++row) {
-                names += list.topLevelItem(row)->text(0).toStdString() + " ";
-            }
-        });
-    }
-    EXPECT_EQ(names, "Bo Anna Cy Cy Anna Bo ");
+    const auto sortedBy = [&](int column) {
+        std::string names;
+        for (int visit = 0; visit < 2; ++visit) {
+            Configure(Status, [&] {
+                auto& list = Control<QTreeWidget>(*Dialog, "StatusListView");
+                QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {},
+                                  {list.header()->sectionViewportPosition(column) + 20, 5});
+                for (int row = 0; row < list.topLevelItemCount(); ++row) {
+                    names += list.topLevelItem(row)->text(0).toStdString() + " ";
+                }
+            });
+        }
+        return names;
+    };
+    EXPECT_EQ(sortedBy(2), "bo Anna Cy Cy Anna bo ");
+    EXPECT_EQ(sortedBy(0), "Cy bo Anna Anna bo Cy ");
 }
 
 TEST_F(ConfigurationTest, TheInventoryCountsPlaysAndShowsCharges) {

@@ -39,7 +39,7 @@ TStatusPage::TStatusPage(const TDialogContext& context, TStatusSorting& sorting,
         users.push_back(player);
     }
     for (const core::TPlayerConfigInfo& user : users) {
-        auto* row = new QTreeWidgetItem(list, {ToQString(user.Name)});
+        auto* row = new TReportRow(list, {ToQString(user.Name)});
         row->setIcon(0, user.Name == player.Name ? context.Icon("PlayerIcon") : BlankIcon());
         SetNumber(*row, 1, user.Score);
         SetNumber(*row, 2, user.Money);

@@ -23,6 +23,17 @@ void SetUpReport(QTreeWidget& list, const QStringList& columns) {
     header.setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+bool TReportRow::operator<(const QTreeWidgetItem& other) const {
+    const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+    const QVariant mine = data(column, Qt::DisplayRole);
+    const QVariant theirs = other.data(column, Qt::DisplayRole);
+    if (mine.typeId() != QMetaType::QString || theirs.typeId() != QMetaType::QString) {
+        return QTreeWidgetItem::operator<(other);
+    }
+    const int order = mine.toString().compare(theirs.toString(), Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : mine.toString() < theirs.toString();
+}
+
 void SortOnColumnClick(QTreeWidget& list, std::span<Qt::SortOrder> nextOrders) {
     list.header()->setSectionsClickable(true);
     QObject::connect(
