@@ -31,6 +31,8 @@ public:
     TWarFrame& Frame() { return Frame_; }
     const TWarFrame& Frame() const { return Frame_; }
     int LivesLeft() const { return Frame_.Manager().LivesLeft(); }
+    // What the labels and trackers show.
+    virtual int LivesShown() const { return LivesLeft(); }
 
     // The cells that the player can still fill, over all lives.
     int Strength() const;

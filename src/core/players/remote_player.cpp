@@ -61,8 +61,7 @@ void TGravokRemotePlayer::SetTracker(TTrackerSide side, TCoupleRemoteTracker* tr
 
 void TGravokRemotePlayer::PaintCaption() {
     if (Tracker_ != nullptr) {
-        const int lives = IsOut() ? 0 : LivesLeft();
-        Tracker_->SetCaption(TrackerSide_, Data_.Name + "/" + std::to_string(lives),
+        Tracker_->SetCaption(TrackerSide_, Data_.Name + "/" + std::to_string(LivesShown()),
                              TargetingMe_ ? kWhiteText : kYellowText);
     }
 }

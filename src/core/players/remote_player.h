@@ -19,6 +19,9 @@ public:
     bool HandleEvent(THandlerEvent& event) override;
     void Reset() override;
     TGravokRemotePlayer* AsRemote() override { return this; }
+    // A peer who is out has none left, whatever its mirror still counts: the last overflow posts no
+    // lost life.
+    int LivesShown() const override { return IsOut() ? 0 : LivesLeft(); }
 
     const TPublishedPlayerData& Data() const { return Data_; }
     void SetRemoteData(TPublishedPlayerData data) { Data_ = std::move(data); }

@@ -8,11 +8,8 @@
 namespace core {
 namespace {
 
-// A peer who is out has no lives left, whatever its mirror still counts; its tracker says the same.
 std::string WithLives(const std::string& text, const TGravokPlayer& player) {
-    const auto* remote = dynamic_cast<const TGravokRemotePlayer*>(&player);
-    const int lives = remote != nullptr && remote->IsOut() ? 0 : player.LivesLeft();
-    return text + "/" + std::to_string(lives);
+    return text + "/" + std::to_string(player.LivesShown());
 }
 
 std::string ScoreText(const TGravokLocalPlayer* player) {
