@@ -14,6 +14,7 @@ void SetUpReport(QTreeWidget& list, const QStringList& columns);
 // A row whose texts sort from A to Z whatever their letter case, as a player reads a list of names.
 class TReportRow final : public QTreeWidgetItem {
 public:
+    explicit TReportRow(const QStringList& texts) : QTreeWidgetItem(texts) {}
     TReportRow(QTreeWidget* list, const QStringList& texts) : QTreeWidgetItem(list, texts) {}
 
     bool operator<(const QTreeWidgetItem& other) const override;

@@ -4,6 +4,7 @@
 #include <QTreeWidgetItem>
 
 #include "shell/controls/parts.h"
+#include "shell/controls/report_list.h"
 
 namespace shell {
 namespace {
@@ -23,7 +24,7 @@ struct TItemData final : QMimeData {
 
 QTreeWidgetItem* MakeItemNode(const TDialogContext& context, const TShopItem& item) {
     const QIcon icon = context.Icon(item.Icon);
-    auto* node = new QTreeWidgetItem({ToQString(item.Name)});
+    auto* node = new TReportRow({ToQString(item.Name)});
     node->setIcon(0, icon);
     node->setData(0, kItemRole, QVariant::fromValue(item));
     return node;
