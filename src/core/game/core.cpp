@@ -18,12 +18,7 @@ TCore::~TCore() {
 
 TGame& TCore::CreateGame(const TShellServices& shell) {
     FreeGame();
-    Game_ = std::make_unique<TGame>(TGameContext{.Services = Services_,
-                                                 .Shell = shell,
-                                                 .CurrentConfig = CurrentConfig_,
-                                                 .CurrentStyle = CurrentStyle_,
-                                                 .Resources = Resources_,
-                                                 .WeaponStorage = WeaponStorage_});
+    Game_ = std::make_unique<TGame>(*this, shell);
     return *Game_;
 }
 
@@ -62,7 +57,7 @@ bool TCore::IsSwitchedOn(media::TSoundKind kind) const {
 }
 
 bool TCore::HasOneBoard() const {
-    return HasGame() && IsSinglePlayerMode(Game_->Mode());
+    return HasGame() && Game_->Rules().OneBoard;
 }
 
 }  // namespace core

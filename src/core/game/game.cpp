@@ -1,10 +1,12 @@
 #include "core/game/game.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <string>
 #include <utility>
 
+#include "core/game/core.h"
 #include "core/game/game_window.h"
 #include "core/game/network_game.h"
 #include "core/players/local_player.h"
@@ -16,6 +18,9 @@
 
 namespace core {
 namespace {
+
+// The panels of the first and the second local player.
+constexpr std::array kLocalPanels{TPanelSide::Left, TPanelSide::Right};
 
 constexpr const char* kNotJoinableText =
     "You can't join in, people are already playing there. Please, try another session.";
@@ -49,21 +54,31 @@ bool IsPlayingRemote(TGravokPlayer& player) {
 
 }  // namespace
 
-TGame::TGame(const TGameContext& context)
-    : Context_(context),
-      BoardContext_{.CellSize = context.CurrentStyle.Metrics().CellSize,
-                    .Resources = context.Resources,
-                    .WeaponStorage = context.WeaponStorage,
+TGame::TGame(TCore& core, const TShellServices& shell)
+    : Services_(core.Services()),
+      Shell_(shell),
+      Config_(core.CurrentConfig()),
+      Style_(core.CurrentStyle()),
+      WeaponStorage_(core.WeaponStorage()),
+      BoardContext_{.CellSize = Style_.Metrics().CellSize,
+                    .Resources = core.Resources(),
+                    .WeaponStorage = WeaponStorage_,
                     .Battle = *this,
-                    .Pipes = context.Shell.Network,
-                    .Dispatcher = context.Services.Dispatcher,
-                    .Tickers = context.Services.Tickers,
-                    .Random = context.Services.Random,
-                    .MainThread = context.Services.MainThread},
-      Panels_(context.Shell.PaintBoxes, BoardContext_.CellSize),
-      Results_(Context_),
-      EventManager_(context.Services.Keyboard, context.Services.Tickers),
-      Stylist_(std::make_unique<TStylist>(*this)) {
+                    .Pipes = shell.Network,
+                    .Dispatcher = Services_.Dispatcher,
+                    .Tickers = Services_.Tickers,
+                    .Random = Services_.Random,
+                    .MainThread = Services_.MainThread},
+      PlayerContext_{
+          .Board = BoardContext_, .Style = Style_, .Config = Config_, .Random = Services_.Random},
+      Panels_(shell.PaintBoxes, BoardContext_.CellSize),
+      Results_({.Config = Config_,
+                .Style = Style_,
+                .Shell = Shell_,
+                .Messages = Services_.Messages,
+                .MainThread = Services_.MainThread}),
+      EventManager_(Services_.Keyboard, Services_.Tickers),
+      Stylist_(MakeStylist()) {
     PlacePanels();
 }
 
@@ -78,7 +93,8 @@ void TGame::SetSkill(TSkill skill) {
     Skill_ = skill;
     if (State_ != gsOver) {
         for (const TSeat& seat : Seats_) {
-            seat.Player->Frame().Manager().SetLevel(skill);
+            TManager& weapons = seat.Player->Frame().Manager();
+            weapons.SetLevel(skill);
         }
     }
 }
@@ -95,7 +111,7 @@ void TGame::SetMode(TGameMode mode) {
         ApplyMode(mode);
     } catch (const EGravokNetworkError& error) {
         RestoreMode();
-        ReportNetworkFailure(error.Code, Context_.Services.Messages);
+        ReportNetworkFailure(error.Code, Services_.Messages);
     } catch (const std::exception&) {
         RestoreMode();
     }
@@ -105,7 +121,7 @@ void TGame::SetMode(TGameMode mode) {
 // A battle that was left cannot be taken up again.
 void TGame::RestoreMode() {
     ChangingMode_ = false;
-    ApplyMode(IsNetworkMode(Mode_) ? gmEmpty : Mode_);
+    ApplyMode(Rules().Network ? gmEmpty : Mode_);
 }
 
 void TGame::ApplyMode(TGameMode mode) {
@@ -114,36 +130,42 @@ void TGame::ApplyMode(TGameMode mode) {
     RemoveAllPlayers();
     FreeStyleResources();
     AssignPanels();
-    CreatePlayers(mode);
+    CreatePlayers(ModeRules(mode));
     Mode_ = mode;
-    if (IsLocalMode(mode)) {
+    if (Rules().Local) {
         AssignPanels();
     }
     Stylist_->ModeChanged();
 }
 
-void TGame::CreatePlayers(TGameMode mode) {
-    if (IsSinglePlayerMode(mode)) {
-        TGravokLocalPlayer& player = AddLocalPlayer(TPanelSide::Left);
-        player.Frame().Manager().SetLives(1);
-        player.SetTarget(mode == gmSelfAttack ? &player : nullptr);
-    } else if (mode == gmHandToHand) {
-        TGravokLocalPlayer& left = AddLocalPlayer(TPanelSide::Left);
-        TGravokLocalPlayer& right = AddLocalPlayer(TPanelSide::Right);
-        left.SetControl(TControlKind::HandToHand);
-        right.SetControl(TControlKind::HandToHand);
-        left.SetTarget(&right);
-        right.SetTarget(&left);
-    } else if (mode == gmNetworkBattle) {
-        Context_.Shell.Network.Start();
-        TGravokLocalPlayer& player = AddLocalPlayer(TPanelSide::Left);
-        player.PublishData(true);
-        player.SetAdmitted(Context_.Shell.Network.Admitted());
+void TGame::CreatePlayers(const TModeRules& rules) {
+    if (rules.NetworkBoards) {
+        Shell_.Network.Start();
+    }
+    std::vector<TGravokLocalPlayer*> players;
+    players.reserve(rules.LocalBoards);
+    for (int board = 0; board < rules.LocalBoards; ++board) {
+        players.push_back(&AddLocalPlayer(kLocalPanels.at(board)));
+    }
+    for (TGravokLocalPlayer* player : players) {
+        if (rules.Lives > 0) {
+            player->Frame().Manager().SetLives(rules.Lives);
+        }
+        if (rules.Targeting == TTargeting::Self) {
+            player->SetTarget(player);
+        } else if (rules.Targeting == TTargeting::EachOther) {
+            player->SetControl(TControlKind::HandToHand);
+            player->SetTarget(players.front() == player ? players.back() : players.front());
+        }
+    }
+    if (rules.NetworkBoards) {
+        players.front()->PublishData(true);
+        players.front()->SetAdmitted(Shell_.Network.Admitted());
     }
 }
 
 DNetworkGame* TGame::ActiveNetwork() const {
-    return Context_.Shell.Network.Active() ? &Context_.Shell.Network : nullptr;
+    return Shell_.Network.Active() ? &Shell_.Network : nullptr;
 }
 
 void TGame::LeaveNetwork() {
@@ -160,12 +182,13 @@ TGravokPlayer& TGame::AddPlayer(TFrameKind kind, TPanelSide panel) {
         throw EGameError("Just " + std::to_string(kMaxPlayers) + " players allowed");
     }
     if (kind == TFrameKind::Local) {
-        auto local = std::make_unique<TGravokLocalPlayer>(*this, ++LastPlayerNumber_, panel);
+        auto local =
+            std::make_unique<TGravokLocalPlayer>(*this, ++LastPlayerNumber_, panel, PlayerContext_);
         EventManager_.AddPlayer(*local);
         Seats_.push_back({std::move(local)});
     } else {
-        Seats_.push_back(
-            {std::make_unique<TGravokRemotePlayer>(*this, ++LastPlayerNumber_, panel)});
+        Seats_.push_back({std::make_unique<TGravokRemotePlayer>(*this, ++LastPlayerNumber_, panel,
+                                                                PlayerContext_)});
     }
     TGravokPlayer& player = *Seats_.back().Player;
     if (const DNetworkGame* network = ActiveNetwork()) {
@@ -267,7 +290,7 @@ void TGame::SendToPlayers(const THandlerEvent& event) {
 }
 
 void TGame::PostEvent(media::TDispatchId id, int32_t arg1, int32_t arg2, int32_t arg3) const {
-    Context_.Services.Dispatcher.PostEvent(id, arg1, arg2, arg3);
+    Services_.Dispatcher.PostEvent(id, arg1, arg2, arg3);
 }
 
 // Play
@@ -276,11 +299,11 @@ void TGame::StartGame() {
     if (State_ != gsReady || LocalPlayer() == nullptr) {
         return;
     }
-    Context_.CurrentStyle.RegisterSounds();
+    Style_.RegisterSounds();
     Stylist_->GameStarting();
     ArmPlayers();
-    EventManager_.Enable(Context_.CurrentConfig->General);
-    Context_.Services.Dispatcher.SetActive(true);
+    EventManager_.Enable(Config_->General);
+    Services_.Dispatcher.SetActive(true);
     PostEvent(media::dmGameStart);
     StartPlayers();
 }
@@ -334,8 +357,8 @@ void TGame::Stop() {
             seat.Player->Reset();
         }
     }
-    if (IsLocalMode(Mode_)) {
-        SetSkill(Context_.CurrentConfig->General.Skill);
+    if (Rules().Local) {
+        SetSkill(Config_->General.Skill);
     }
     EventManager_.Disable();
     Stylist_->GameStopped();
@@ -345,13 +368,13 @@ void TGame::Stop() {
 }
 
 void TGame::SilenceEffects() {
-    Context_.Services.Dispatcher.SetActive(false);
-    Context_.Services.Dispatcher.Flush();
-    Context_.Services.Sounds.StopAll();
+    Services_.Dispatcher.SetActive(false);
+    Services_.Dispatcher.Flush();
+    Services_.Sounds.StopAll();
 }
 
 void TGame::Deactivate() {
-    Context_.Services.Dispatcher.Suspend();
+    Services_.Dispatcher.Suspend();
     SendToPlayers({evDeactivate});
 }
 
@@ -379,7 +402,7 @@ bool TGame::HandleEvent(THandlerEvent& event) {
 void TGame::PlayerOut(TGravokPlayer& player) {
     UpdateLabels();
     const bool localPlays = !Observing_ && player.AsLocal() == nullptr;
-    if (IsLocalMode(Mode_) || PlayingRemotes() + (localPlays ? 1 : 0) < 2) {
+    if (Rules().Local || PlayingRemotes() + (localPlays ? 1 : 0) < 2) {
         EndGame();
     } else if (player.AsLocal() != nullptr) {
         SetObserving(true);
@@ -406,22 +429,22 @@ void TGame::EndGame() {
         network->GameEnded();
     }
     EventManager_.Disable();
-    Context_.Services.Sounds.UnloadAll();
+    Services_.Sounds.UnloadAll();
     SendToPlayers({evPause});
     State_ = gsOver;
-    Context_.Shell.Window.RestoreScreen();
+    Shell_.Window.RestoreScreen();
     Results_.ReportResults(*this);
 }
 
 void TGame::SetObserving(bool observing) {
     Observing_ = observing;
     if (!observing) {
-        Context_.Shell.ObservingTip.HideObservingTip();
+        Shell_.ObservingTip.HideObservingTip();
         return;
     }
     PostEvent(media::dmObserving);
-    if (Context_.CurrentConfig->GetTips(TTip::Observing)) {
-        Context_.Shell.ObservingTip.ShowObservingTip();
+    if (Config_->GetTips(TTip::Observing)) {
+        Shell_.ObservingTip.ShowObservingTip();
     }
 }
 
@@ -436,16 +459,16 @@ void TGame::AssignPanels() {
 }
 
 void TGame::PlacePanels() {
-    Panels_.Place(Stylist_->Layout().Layout, Context_.Shell.Window.OnPlayScreen());
+    Panels_.Place(Stylist_->Layout().Layout, Shell_.Window.OnPlayScreen());
 }
 
 void TGame::RecreateStylist() {
-    platform::Assert(Context_.CurrentStyle.Selected(), "No style is selected", "Game");
+    platform::Assert(Style_.Selected(), "No style is selected", "Game");
     Stop();
     FreeStyleResources();
-    Context_.Services.Sounds.UnloadAll();
+    Services_.Sounds.UnloadAll();
     Stylist_.reset();
-    Stylist_ = std::make_unique<TStylist>(*this);
+    Stylist_ = MakeStylist();
     PlacePanels();
     for (const TSeat& seat : Seats_) {
         Stylist_->AddPlayer(*seat.Player);
@@ -453,8 +476,17 @@ void TGame::RecreateStylist() {
     Stylist_->ModeChanged();
 }
 
+std::unique_ptr<TStylist> TGame::MakeStylist() {
+    return std::make_unique<TStylist>(*this, TStylistContext{.Style = Style_,
+                                                             .Config = Config_,
+                                                             .Screen = Shell_.Screen,
+                                                             .PaintBoxes = Shell_.PaintBoxes,
+                                                             .TextRenderer = Services_.TextRenderer,
+                                                             .Dispatcher = Services_.Dispatcher});
+}
+
 void TGame::FreeStyleResources() {
-    Context_.WeaponStorage.ClearInstalled();
+    WeaponStorage_.ClearInstalled();
 }
 
 void TGame::UpdateLabels() {

@@ -14,15 +14,19 @@
 #include "core/game/game_errors.h"
 #include "core/game/game_results.h"
 #include "core/game/screen_panels.h"
+#include "core/players/gravok_player.h"
 #include "core/settings/game_mode.h"
 #include "core/settings/skill.h"
 #include "platform/clock.h"
 
 namespace core {
 
+class TCore;
+class TCurrentConfig;
+class TCurrentStyle;
 class TGravokLocalPlayer;
-class TGravokPlayer;
 class TStylist;
+class TWeaponStorage;
 
 enum class TGameState : uint8_t { gsReady = 2, gsPlaying, gsPaused, gsOver };
 using enum TGameState;
@@ -47,10 +51,12 @@ public:
     static constexpr int kMaxPlayers = 11;
     static constexpr int kFirstRemoteIndex = 2;  // in a battle the local player is the first
 
-    explicit TGame(const TGameContext& context);
+    // The core and the shell outlive the game.
+    TGame(TCore& core, const TShellServices& shell);
     ~TGame() override;
 
     TGameMode Mode() const { return Mode_; }
+    const TModeRules& Rules() const { return ModeRules(Mode_); }
     TGameState State() const { return State_; }
     bool Observing() const { return Observing_; }
     bool UserAborted() const { return UserAborted_; }
@@ -122,24 +128,22 @@ public:
     void PostEvent(media::TDispatchId id, int32_t arg1 = 0, int32_t arg2 = 0,
                    int32_t arg3 = 0) const;
 
-    const TGameContext& Context() const { return Context_; }
-    const TBoardContext& BoardContext() const { return BoardContext_; }
-
 private:
     struct TSeat {
         std::unique_ptr<TGravokPlayer> Player;
         TPlayerTiming Timing{};
     };
 
-    bool IsNetworkBattle() const override { return Mode_ == gmNetworkBattle; }
+    bool IsNetworkBattle() const override { return Rules().NetworkBoards; }
     void DrainAttacks() override;
 
     void ApplyMode(TGameMode mode);
     void RestoreMode();
-    void CreatePlayers(TGameMode mode);
+    void CreatePlayers(const TModeRules& rules);
     TGravokLocalPlayer& AddLocalPlayer(TPanelSide panel);
     void RemoveAllPlayers();
     void FreeStyleResources();
+    std::unique_ptr<TStylist> MakeStylist();
     void SendToPlayers(const THandlerEvent& event);
     void ArmPlayers();
     void StartPlayers();
@@ -150,8 +154,13 @@ private:
     void EndGame();
     void SetObserving(bool observing);
 
-    TGameContext Context_;
+    const TCoreServices& Services_;
+    TShellServices Shell_;
+    TCurrentConfig& Config_;
+    TCurrentStyle& Style_;
+    TWeaponStorage& WeaponStorage_;
     TBoardContext BoardContext_;
+    TPlayerContext PlayerContext_;
     TScreenPanels Panels_;
     TGameResults Results_;
     TEventManager EventManager_;

@@ -54,14 +54,4 @@ struct TShellServices {
     DNetworkGame& Network;
 };
 
-// What the game shares with its players, its stylist and its scorer.
-struct TGameContext {
-    TCoreServices Services;
-    TShellServices Shell;
-    TCurrentConfig& CurrentConfig;
-    TCurrentStyle& CurrentStyle;
-    TBoardResources& Resources;
-    TWeaponStorage& WeaponStorage;
-};
-
 }  // namespace core

@@ -23,8 +23,8 @@ int32_t SurvivalTime(const TPlayerTiming& timing, int32_t withoutDeath) {
                                  : platform::TicksBetween(timing.StartTick, timing.DeathTick);
 }
 
-TFinalInfo LocalReportRow(const TGame& game, const TPlayerTiming& timing) {
-    return {.Name = game.Context().CurrentConfig->General.Player.Name,
+TFinalInfo LocalReportRow(const TGame& game, const TPlayerTiming& timing, const std::string& name) {
+    return {.Name = name,
             .IsRemote = false,
             .SurvivalTime = SurvivalTime(timing, kSurvived),
             .FinalState = Abandoned(game) ? TFinalState::Abandoned : TFinalState::Normal};
@@ -51,13 +51,13 @@ TFinalInfo RemoteReportRow(const TGame& game, const TGravokRemotePlayer& player,
             .FinalState = FinalState(player.RemoteState(), game.UserAborted())};
 }
 
-TBattleReport MakeReport(const TGame& game) {
+TBattleReport MakeReport(const TGame& game, const std::string& localName) {
     TBattleReport report;
     for (int index = 1; index <= game.PlayerCount(); ++index) {
         const TGravokRemotePlayer* remote = game.GetPlayer(index).AsRemote();
         const TPlayerTiming timing = game.GetPlayerTiming(index);
         report.AddPlayer(remote != nullptr ? RemoteReportRow(game, *remote, timing)
-                                           : LocalReportRow(game, timing));
+                                           : LocalReportRow(game, timing, localName));
     }
     return report;
 }
@@ -65,9 +65,9 @@ TBattleReport MakeReport(const TGame& game) {
 }  // namespace
 
 void TGameResults::ReportResults(const TGame& game) {
-    if (IsNetworkMode(game.Mode())) {
+    if (game.Rules().Network) {
         ReportBattle(game);
-    } else if (Context_.CurrentConfig->General.TrackHighScores) {
+    } else if (Context_.Config->General.TrackHighScores) {
         ReportLocalGame(game);
     }
 }
@@ -85,8 +85,8 @@ void TGameResults::ReportLocalGame(const TGame& game) {
 }
 
 void TGameResults::ReportBattle(const TGame& game) {
-    TBattleReport report = MakeReport(game);
-    TPlayerConfigInfo& user = Context_.CurrentConfig->General.Player;
+    TPlayerConfigInfo& user = Context_.Config.Player();
+    TBattleReport report = MakeReport(game, user.Name);
     if (!Abandoned(game)) {
         user.AddMoney(game.LocalPlayer()->Scorer().Earnings() + report.GetLocalExtraMoney());
     }

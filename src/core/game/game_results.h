@@ -7,13 +7,30 @@
 
 namespace core {
 
+class TCurrentConfig;
+class TCurrentStyle;
 class TGame;
+
+// What the results use. All of it outlives the game.
+struct TResultsContext {
+    TCurrentConfig& Config;
+    const TCurrentStyle& Style;
+    const TShellServices& Shell;
+    platform::TMessageBoxes& Messages;
+    platform::TMainThread& MainThread;
+};
 
 // What comes of a finished game: high scores, or a battle's report, earnings and statistics.
 class TGameResults {
 public:
-    explicit TGameResults(const TGameContext& context)
-        : Context_(context), GlobalScorer_(context), Dialogs_(context.Services.MainThread) {}
+    explicit TGameResults(const TResultsContext& context)
+        : Context_(context),
+          GlobalScorer_({.Config = context.Config,
+                         .Style = context.Style,
+                         .Dialogs = context.Shell.ScoreDialogs,
+                         .Files = context.Shell.ScoreFiles,
+                         .Messages = context.Messages}),
+          Dialogs_(context.MainThread) {}
 
     // Settles the game now. Its dialogs follow from the message loop, and no longer need the game.
     void ReportResults(const TGame& game);
@@ -28,7 +45,7 @@ private:
     void ReportBattle(const TGame& game);
     void ShowNetworkReport(const TBattleReport& report);
 
-    const TGameContext& Context_;
+    TResultsContext Context_;
     TGlobalScorer GlobalScorer_;
     platform::TMailbox Dialogs_;
 };

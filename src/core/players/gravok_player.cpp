@@ -10,11 +10,13 @@ constexpr platform::TPoint kDeceasePosition{0, 100};
 
 }  // namespace
 
-TGravokPlayer::TGravokPlayer(TGame& game, int32_t number, TPanelSide panel, TFrameKind kind)
+TGravokPlayer::TGravokPlayer(TGame& game, int32_t number, TPanelSide panel, TFrameKind kind,
+                             const TPlayerContext& context)
     : Game_(game),
+      Context_(context),
       Number_(number),
       Panel_(panel),
-      Frame_(*this, number, kind, game.BoardContext()) {
+      Frame_(*this, number, kind, context.Board) {
     Frame_.AttachPanel(game.Panel(panel));
 }
 
@@ -39,8 +41,8 @@ int TGravokPlayer::Strength() const {
 }
 
 void TGravokPlayer::LeaveGame(TEventId reason) {
-    Frame_.AddOverlay({Game_.Context().CurrentStyle.GetFrameImage("BigDecease", true),
-                       media::TDrawMode::Plain, kDeceasePosition});
+    Frame_.AddOverlay({Context_.Style.GetFrameImage("BigDecease", true), media::TDrawMode::Plain,
+                       kDeceasePosition});
     Frame_.Send({evPause});
     Game_.Send({reason, this});
 }

@@ -2,15 +2,26 @@
 
 #include <cstdint>
 
+#include "core/board/board_context.h"
 #include "core/board/panel_side.h"
 #include "core/events/handler.h"
 #include "core/frame/war_frame.h"
 
 namespace core {
 
+class TCurrentConfig;
+class TCurrentStyle;
 class TGame;
 class TGravokLocalPlayer;
 class TGravokRemotePlayer;
+
+// What a player uses besides its game. All of it outlives the players.
+struct TPlayerContext {
+    const TBoardContext& Board;
+    TCurrentStyle& Style;
+    TCurrentConfig& Config;
+    media::TRandomGenerator& Random;  // the program-wide one
+};
 
 // Stands between the game and one board.
 class TGravokPlayer : public TPilexHandler {
@@ -38,15 +49,18 @@ public:
     int Strength() const;
 
 protected:
-    TGravokPlayer(TGame& game, int32_t number, TPanelSide panel, TFrameKind kind);
+    TGravokPlayer(TGame& game, int32_t number, TPanelSide panel, TFrameKind kind,
+                  const TPlayerContext& context);
 
     TGame& Game() const { return Game_; }
+    const TPlayerContext& Context() const { return Context_; }
 
     // Marks the board, stops it, and tells the game why.
     void LeaveGame(TEventId reason);
 
 private:
     TGame& Game_;
+    const TPlayerContext& Context_;
     int32_t Number_;
     TPanelSide Panel_;
     TWarFrame Frame_;

@@ -23,8 +23,9 @@ void SetTargeted(TGravokPlayer* player, bool targeted) {
 
 }  // namespace
 
-TGravokLocalPlayer::TGravokLocalPlayer(TGame& game, int32_t number, TPanelSide panel)
-    : TGravokPlayer(game, number, panel, TFrameKind::Local) {
+TGravokLocalPlayer::TGravokLocalPlayer(TGame& game, int32_t number, TPanelSide panel,
+                                       const TPlayerContext& context)
+    : TGravokPlayer(game, number, panel, TFrameKind::Local, context) {
     Frame().Send({evAttachScorer, &Scorer_});
 }
 
@@ -58,8 +59,12 @@ void TGravokLocalPlayer::Reset() {
     Scorer_.Reset();
 }
 
+TGeneralConfigInfo& TGravokLocalPlayer::Settings() const {
+    return Context().Config->General;
+}
+
 TConfig2& TGravokLocalPlayer::GetConfig() const {
-    return IsNetworkMode(Game().Mode()) ? *Game().Context().CurrentConfig : *OwnConfig_;
+    return Game().Rules().Arsenal == TArsenal::Profile ? *Context().Config : *OwnConfig_;
 }
 
 void TGravokLocalPlayer::SetTarget(TGravokPlayer* target) {
@@ -100,7 +105,7 @@ void TGravokLocalPlayer::SetControl(TControlKind kind) {
 
 void TGravokLocalPlayer::PublishData(bool joinable) {
     if (DNetworkGame* network = Game().ActiveNetwork()) {
-        network->PublishData({.Name = Game().Context().CurrentConfig->General.Player.Name,
+        network->PublishData({.Name = Context().Config.Player().Name,
                               .Skill = Game().Skill(),
                               .Rounds = Frame().Manager().Lives(),
                               .RandomSeed = Frame().Generator().Seed(),
@@ -117,8 +122,7 @@ void TGravokLocalPlayer::SetAdmitted(bool admitted) {
 
 void TGravokLocalPlayer::RowsCounted(int32_t totalRows) {
     const auto skill = static_cast<size_t>(Game().Skill());
-    if (IsSinglePlayerMode(Game().Mode()) && skill < kSkillSteps.size() &&
-        totalRows >= kSkillSteps[skill]) {
+    if (Game().Rules().Promotes && skill < kSkillSteps.size() && totalRows >= kSkillSteps[skill]) {
         Game().SetSkill(static_cast<TSkill>(skill + 1));
     }
 }
@@ -129,7 +133,7 @@ void TGravokLocalPlayer::ScoreChanged() {
 
 void TGravokLocalPlayer::WeaponReady() {
     FireWeapon();
-    if (IsNetworkMode(Game().Mode())) {
+    if (Game().Rules().Targeting == TTargeting::Chosen) {
         AutoRetarget();
     }
 }
@@ -167,8 +171,8 @@ void TGravokLocalPlayer::DefendAttack(TAttack& attack) {
     if (attack.WeaponId == wiDefault || weaponClass == nullptr) {
         return;
     }
-    if (IsLocalMode(Game().Mode())) {
-        if (!Game().Context().CurrentConfig->General.EnableDefenses) {
+    if (Game().Rules().Arsenal == TArsenal::Every) {
+        if (!Settings().EnableDefenses) {
             return;
         }
         OwnConfig_->General.Player.AddMoney(Scorer_.IncrementalEarnings());
@@ -179,13 +183,13 @@ void TGravokLocalPlayer::DefendAttack(TAttack& attack) {
 void TGravokLocalPlayer::UseDefense(TWeaponId defenseId, TAttack& attack) {
     TConfig2& config = GetConfig();
     if (TDefenseConfig* defense = config.FindDefense(defenseId)) {
-        defense->Use(attack, config.General.Player.Money, Game().Mode() == gmNetworkBattle);
+        defense->Use(attack, config.General.Player.Money, Game().Rules().AutoBuyOnly);
     }
 }
 
 // A player who is out would pay for a drop that never falls.
 void TGravokLocalPlayer::UseAcidDefense() {
-    if (Game().Mode() == gmTraining || LivesLeft() <= 0) {
+    if (!Game().Rules().AcidDefense || LivesLeft() <= 0) {
         return;
     }
     TAttack drop{.WeaponId = wiAcid, .OneShot = true};
@@ -197,7 +201,7 @@ void TGravokLocalPlayer::UseAcidDefense() {
 }
 
 void TGravokLocalPlayer::AutoRetarget() {
-    const int index = ChooseTarget(Game().Context().CurrentConfig->General.TargetingStrategy);
+    const int index = ChooseTarget(Settings().TargetingStrategy);
     if (index != -1) {
         Game().SelectTarget(index - TGame::kFirstRemoteIndex);
     }
@@ -228,8 +232,7 @@ int TGravokLocalPlayer::RandomTarget() const {
     if (index == -1) {
         return index;
     }
-    for (int steps = Game().Context().Services.Random.Random(Game().PlayerCount()); steps > 0;
-         --steps) {
+    for (int steps = Context().Random.Random(Game().PlayerCount()); steps > 0; --steps) {
         const int next = Game().NextPlayingRemote(Game().GetPlayer(index));
         index = next != -1 ? next : index;
     }

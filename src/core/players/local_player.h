@@ -16,7 +16,8 @@ enum class TControlKind { Single, HandToHand, Solver = 3 };
 // Plays on this machine: scores, fires weapons at a target, and defends against those that come.
 class TGravokLocalPlayer final : public TGravokPlayer, private DScoreListener {
 public:
-    TGravokLocalPlayer(TGame& game, int32_t number, TPanelSide panel);
+    TGravokLocalPlayer(TGame& game, int32_t number, TPanelSide panel,
+                       const TPlayerContext& context);
 
     bool HandleEvent(THandlerEvent& event) override;
     void Reset() override;
@@ -48,6 +49,9 @@ public:
 
 private:
     static constexpr int kWeaponLevels = 3;
+
+    // The logged-in user's, whatever the mode.
+    TGeneralConfigInfo& Settings() const;
 
     void RowsCounted(int32_t totalRows) override;
     void ScoreChanged() override;

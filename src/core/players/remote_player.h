@@ -13,8 +13,9 @@ using enum TRemoteState;
 // first of evPlayerLost, evPlayerLeft and evPlayerQuit, and ignores any that follow.
 class TGravokRemotePlayer final : public TGravokPlayer {
 public:
-    TGravokRemotePlayer(TGame& game, int32_t number, TPanelSide panel)
-        : TGravokPlayer(game, number, panel, TFrameKind::Mirror) {}
+    TGravokRemotePlayer(TGame& game, int32_t number, TPanelSide panel,
+                        const TPlayerContext& context)
+        : TGravokPlayer(game, number, panel, TFrameKind::Mirror, context) {}
 
     bool HandleEvent(THandlerEvent& event) override;
     void Reset() override;

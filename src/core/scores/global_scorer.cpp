@@ -17,18 +17,9 @@ namespace {
 constexpr int kWinnerCaptionFormat = 81;
 constexpr int kWinnerCaptionTail = 82;
 
-struct TTableFile {
-    TGameMode Mode;
-    const char* Name;
-};
-
-constexpr std::array kTableFiles{TTableFile{gmTraining, "TScores.info"},
-                                 TTableFile{gmHandToHand, "HScores.info"},
-                                 TTableFile{gmSelfAttack, "SScores.info"}};
-
-// The mode must be a local one.
+// The mode must have a table.
 std::string FileName(TGameMode mode) {
-    return std::ranges::find(kTableFiles, mode, &TTableFile::Mode)->Name;
+    return ModeRules(mode).ScoreFile;
 }
 
 }  // namespace
@@ -48,14 +39,15 @@ void TGlobalScorer::RecordHighScores(TGameMode mode, std::vector<TFinalScore> sc
 
 void TGlobalScorer::ShowHighScores(TGameMode mode) {
     if (!SaveTables()) {
-        Context_.Services.Messages.Show(platform::TMessageKind::Information,
-                                        "Could'nt save Score Table");
+        Context_.Messages.Show(platform::TMessageKind::Information, "Could'nt save Score Table");
     }
     TScoreTables tables;
-    for (const TTableFile& file : kTableFiles) {
-        tables.emplace(file.Mode, OpenTable(file.Mode));
+    for (const TModeRules& rules : kModeRules) {
+        if (rules.ScoreFile != nullptr) {
+            tables.emplace(rules.Mode, OpenTable(rules.Mode));
+        }
     }
-    Context_.Shell.ScoreDialogs.ShowHighScores(tables, mode);
+    Context_.Dialogs.ShowHighScores(tables, mode);
 }
 
 TScoreTable TGlobalScorer::OpenTable(TGameMode mode) const {
@@ -63,7 +55,7 @@ TScoreTable TGlobalScorer::OpenTable(TGameMode mode) const {
         return unsaved->second;
     }
     try {
-        return ReadScoreFile(Context_.Shell.ScoreFiles.Load(FileName(mode)));
+        return ReadScoreFile(Context_.Files.Load(FileName(mode)));
     } catch (const std::exception&) {
         return {};
     }
@@ -74,8 +66,8 @@ bool TGlobalScorer::AddWinner(TGameMode mode, const TFinalScore& score) {
     if (!table.Qualifies(score.Score)) {
         return false;
     }
-    std::string name = Context_.Shell.ScoreDialogs.AskWinnerName(
-        WinnerRequest(score.Side, table.GetRank(score.Score)));
+    std::string name =
+        Context_.Dialogs.AskWinnerName(WinnerRequest(score.Side, table.GetRank(score.Score)));
     if (name.empty()) {
         return false;
     }
@@ -86,7 +78,7 @@ bool TGlobalScorer::AddWinner(TGameMode mode, const TFinalScore& score) {
 }
 
 TWinnerRequest TGlobalScorer::WinnerRequest(TPanelSide side, int rank) const {
-    const TCurrentStyle& style = Context_.CurrentStyle;
+    const TCurrentStyle& style = Context_.Style;
     const bool left = side == TPanelSide::Left;
     std::string caption = style.FormatString(
         kWinnerCaptionFormat, {left ? "Left Player" : "Right Player", std::to_string(rank + 1),
@@ -94,7 +86,7 @@ TWinnerRequest TGlobalScorer::WinnerRequest(TPanelSide side, int rank) const {
     const TLayoutInfo& layout = style.GetLayout().Layout;
     if (left) {
         return {.Caption = std::move(caption),
-                .Name = Context_.CurrentConfig->General.Player.Name,
+                .Name = Context_.Config.Player().Name,
                 .Corner = layout.LeftBoard};
     }
     return {.Caption = std::move(caption),
@@ -106,7 +98,7 @@ TWinnerRequest TGlobalScorer::WinnerRequest(TPanelSide side, int rank) const {
 bool TGlobalScorer::SaveTables() {
     std::erase_if(Unsaved_, [&](const TScoreTables::value_type& table) {
         try {
-            Context_.Shell.ScoreFiles.Save(FileName(table.first), WriteScoreFile(table.second));
+            Context_.Files.Save(FileName(table.first), WriteScoreFile(table.second));
             return true;
         } catch (const std::exception&) {
             return false;

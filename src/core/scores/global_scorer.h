@@ -4,10 +4,24 @@
 #include <vector>
 
 #include "core/board/panel_side.h"
-#include "core/game/game_context.h"
 #include "core/scores/score_dialogs.h"
+#include "core/scores/score_files.h"
+#include "core/settings/game_mode.h"
+#include "platform/message_boxes.h"
 
 namespace core {
+
+class TCurrentConfig;
+class TCurrentStyle;
+
+// What the high-score tables use. All of it outlives the scorer.
+struct TGlobalScorerContext {
+    const TCurrentConfig& Config;  // whose name the left player is offered
+    const TCurrentStyle& Style;
+    DScoreDialogs& Dialogs;
+    DScoreFiles& Files;
+    platform::TMessageBoxes& Messages;
+};
 
 struct TFinalScore {
     TPanelSide Side;
@@ -18,7 +32,7 @@ struct TFinalScore {
 // needed, so that two programs started from one folder do not undo each other's entries.
 class TGlobalScorer {
 public:
-    explicit TGlobalScorer(const TGameContext& context) : Context_(context) {}
+    explicit TGlobalScorer(const TGlobalScorerContext& context) : Context_(context) {}
     TGlobalScorer(const TGlobalScorer&) = delete;
     TGlobalScorer& operator=(const TGlobalScorer&) = delete;
 
@@ -37,7 +51,7 @@ private:
     TWinnerRequest WinnerRequest(TPanelSide side, int rank) const;
     bool SaveTables();
 
-    const TGameContext& Context_;
+    TGlobalScorerContext Context_;
     TScoreTables Unsaved_;
 };
 

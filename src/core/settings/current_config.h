@@ -16,6 +16,7 @@ public:
     // Both raise before the login.
     TConfig2& operator*() const;
     TConfig2* operator->() const { return &**this; }
+    TPlayerConfigInfo& Player() const { return (**this).General.Player; }
 
     void Replace(std::unique_ptr<TConfig2> config) { Config_ = std::move(config); }
     void CreateNewPlayerConfig(std::string name, std::string password);

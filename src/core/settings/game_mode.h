@@ -17,23 +17,93 @@ enum class TGameMode : uint8_t {
 };
 using enum TGameMode;
 
-constexpr bool IsLocalMode(TGameMode mode) {
-    return mode == gmTraining || mode == gmHandToHand || mode == gmSelfAttack;
-}
+// Whom a local player's weapons go to.
+enum class TTargeting : uint8_t {
+    Nobody,
+    Self,
+    EachOther,  // two players at one keyboard
+    Chosen,     // a peer, chosen again by the player's strategy whenever a weapon is ready
+};
 
-constexpr bool IsNetworkMode(TGameMode mode) {
-    return mode == gmCooperative || mode == gmNetworkBattle;
-}
+// Whose weapons, defenses and money a local player uses.
+enum class TArsenal : uint8_t {
+    Every,    // every weapon for free, and money that the game's own score earns
+    Profile,  // the player's own, bought in the shop
+};
 
-constexpr bool IsSinglePlayerMode(TGameMode mode) {
-    return mode == gmTraining || mode == gmSelfAttack;
-}
+// What a mode decides. Everything that plays by the mode reads it here and tests no mode itself.
+struct TModeRules {
+    TGameMode Mode;
+    std::string_view Name;
+    bool Local = false;          // every board plays here, and the first one out ends the game
+    bool Network = false;        // a session with peers, which cannot be taken up again once left
+    bool NetworkBoards = false;  // boards of the network size, taking the peers' attacks in turn
+    int LocalBoards = 0;
+    int Lives = 0;  // of each local board; 0 keeps the board's own three, or a battle's rounds
+    TTargeting Targeting = TTargeting::Nobody;
+    TArsenal Arsenal = TArsenal::Every;
+    bool Promotes = false;     // the skill rises with the rows cleared
+    bool AutoBuyOnly = false;  // a defense out of charges buys one only when the player said so
+    bool AcidDefense = false;
+    bool OneBoard = false;            // every sound comes from the centre
+    bool GuardTells = false;          // each local player's ticker tells of lives and weapons
+    bool TellsSentWeapons = false;    // ... and of the weapons sent, too
+    bool NetworkLabels = false;       // names and lives over the boards, in place of scores
+    const char* ScoreFile = nullptr;  // the high-score table; null for none
+};
 
-constexpr std::string_view ModeName(TGameMode mode) {
-    constexpr std::array<std::string_view, 6> kModeNames{
-        "Empty",         "Training", "HandToHand", "Self Attack", "Cooperative Network Battle",
-        "Network Battle"};
-    return kModeNames.at(static_cast<size_t>(mode));
+constexpr std::array kModeRules{
+    TModeRules{.Mode = gmEmpty, .Name = "Empty"},
+    TModeRules{.Mode = gmTraining,
+               .Name = "Training",
+               .Local = true,
+               .LocalBoards = 1,
+               .Lives = 1,
+               .Promotes = true,
+               .OneBoard = true,
+               .GuardTells = true,
+               .ScoreFile = "TScores.info"},
+    TModeRules{.Mode = gmHandToHand,
+               .Name = "HandToHand",
+               .Local = true,
+               .LocalBoards = 2,
+               .Targeting = TTargeting::EachOther,
+               .AcidDefense = true,
+               .GuardTells = true,
+               .TellsSentWeapons = true,
+               .ScoreFile = "HScores.info"},
+    TModeRules{.Mode = gmSelfAttack,
+               .Name = "Self Attack",
+               .Local = true,
+               .LocalBoards = 1,
+               .Lives = 1,
+               .Targeting = TTargeting::Self,
+               .Promotes = true,
+               .AcidDefense = true,
+               .OneBoard = true,
+               .GuardTells = true,
+               .ScoreFile = "SScores.info"},
+    TModeRules{.Mode = gmCooperative,
+               .Name = "Cooperative Network Battle",
+               .Network = true,
+               .Targeting = TTargeting::Chosen,
+               .Arsenal = TArsenal::Profile,
+               .AcidDefense = true,
+               .NetworkLabels = true},
+    TModeRules{.Mode = gmNetworkBattle,
+               .Name = "Network Battle",
+               .Network = true,
+               .NetworkBoards = true,
+               .LocalBoards = 1,
+               .Targeting = TTargeting::Chosen,
+               .Arsenal = TArsenal::Profile,
+               .AutoBuyOnly = true,
+               .AcidDefense = true,
+               .NetworkLabels = true},
+};
+
+constexpr const TModeRules& ModeRules(TGameMode mode) {
+    return kModeRules.at(static_cast<size_t>(mode));
 }
 
 }  // namespace core

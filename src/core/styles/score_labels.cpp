@@ -18,9 +18,9 @@ std::string ScoreText(const TGravokLocalPlayer* player) {
 
 }  // namespace
 
-TScoreLabels::TScoreLabels(const TGame& game, const TStyle& style, const TStyleLayout& layout)
-    : Game_(game), Style_(style) {
-    DStyleScreen& screen = game.Context().Shell.Screen;
+TScoreLabels::TScoreLabels(const TGame& game, const TStyle& style, const TStyleLayout& layout,
+                           DStyleScreen& screen, const TCurrentConfig& config)
+    : Game_(game), Style_(style), Config_(config) {
     screen.SetFontName(style.Facts().FontName);
     for (size_t side = 0; side < Sides_.size(); ++side) {
         Sides_[side].Value = screen.SetUpLabel(layout.Sides[side].Value, false);
@@ -32,7 +32,7 @@ TScoreLabels::TScoreLabels(const TGame& game, const TStyle& style, const TStyleL
 }
 
 void TScoreLabels::ModeChanged() {
-    if (IsNetworkMode(Game_.Mode())) {
+    if (Game_.Rules().NetworkLabels) {
         SetCaptions("You/LR", "Target/LR");
     } else {
         SetCaptions("Score/LR", "Score/LR");
@@ -50,7 +50,7 @@ void TScoreLabels::ShowTarget(TPanelSide side, TGravokPlayer& target) {
 }
 
 void TScoreLabels::Update() {
-    if (IsNetworkMode(Game_.Mode()) && Game_.LocalPlayer() != nullptr) {
+    if (Game_.Rules().NetworkLabels && Game_.LocalPlayer() != nullptr) {
         UpdateNetworkLabels();
     } else {
         UpdateLocalLabels();
@@ -84,8 +84,7 @@ void TScoreLabels::UpdateNetworkLabels() {
 
 std::string TScoreLabels::NameOf(TGravokPlayer& player) const {
     const TGravokRemotePlayer* remote = player.AsRemote();
-    return remote != nullptr ? remote->Data().Name
-                             : Game_.Context().CurrentConfig->General.Player.Name;
+    return remote != nullptr ? remote->Data().Name : Config_.Player().Name;
 }
 
 }  // namespace core

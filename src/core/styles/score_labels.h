@@ -10,6 +10,7 @@
 
 namespace core {
 
+class TCurrentConfig;
 class TGame;
 class TGravokPlayer;
 
@@ -17,7 +18,9 @@ class TGravokPlayer;
 // local modes, name and lives in a network battle.
 class TScoreLabels {
 public:
-    TScoreLabels(const TGame& game, const TStyle& style, const TStyleLayout& layout);
+    // The labels show the name of the user logged in to `config`.
+    TScoreLabels(const TGame& game, const TStyle& style, const TStyleLayout& layout,
+                 DStyleScreen& screen, const TCurrentConfig& config);
 
     void ModeChanged();
     void ShowObserving();
@@ -38,6 +41,7 @@ private:
 
     const TGame& Game_;
     const TStyle& Style_;
+    const TCurrentConfig& Config_;
     std::array<TSide, 2> Sides_;
 };
 

@@ -34,30 +34,30 @@ std::unique_ptr<media::TFrameImage> CutOut(const media::TSpeedBitmap& picture,
 
 }  // namespace
 
-TStylist::TStylist(TGame& game)
+TStylist::TStylist(TGame& game, const TStylistContext& context)
     : Game_(game),
-      Style_(game.Context().CurrentStyle.Style()),
-      Layout_(game.Context().CurrentStyle.GetLayout()),
-      Background_(game.Context().CurrentStyle.Background()),
-      Labels_(game, Style_, Layout_),
-      Trackers_({.Style = game.Context().CurrentStyle,
+      Context_(context),
+      Style_(context.Style.Style()),
+      Layout_(context.Style.GetLayout()),
+      Background_(context.Style.Background()),
+      Labels_(game, Style_, Layout_, context.Screen, context.Config),
+      Trackers_({.Style = context.Style,
                  .Background = *Background_,
-                 .PaintBoxes = game.Context().Shell.PaintBoxes,
-                 .TextRenderer = game.Context().Services.TextRenderer},
+                 .PaintBoxes = context.PaintBoxes,
+                 .TextRenderer = context.TextRenderer},
                 Layout_) {
-    const TGameContext& context = game.Context();
-    context.CurrentStyle.ResetCaches();
+    context.Style.ResetCaches();
     DressPanel(TPanelSide::Left, Layout_.Layout.LeftBoard);
     DressPanel(TPanelSide::Right, Layout_.Layout.RightBoard);
     if (Layout_.StyleTicker) {
-        StyleTicker_.emplace(context.Shell.Screen.SetUpLabel(*Layout_.StyleTicker, false),
+        StyleTicker_.emplace(context.Screen.SetUpLabel(*Layout_.StyleTicker, false),
                              kStyleTickerTiming);
     }
-    context.Services.Dispatcher.AddListener(kListenerName, *this);
+    context.Dispatcher.AddListener(kListenerName, *this);
 }
 
 TStylist::~TStylist() {
-    Game_.Context().Services.Dispatcher.RemoveListener(kListenerName);
+    Context_.Dispatcher.RemoveListener(kListenerName);
     ClearPlayers();
     for (const TPanelSide side : {TPanelSide::Left, TPanelSide::Right}) {
         Game_.Panel(side).ClearForeignObjects();
@@ -66,7 +66,7 @@ TStylist::~TStylist() {
 }
 
 void TStylist::DressPanel(TPanelSide side, platform::TPoint origin) {
-    TCurrentStyle& style = Game_.Context().CurrentStyle;
+    TCurrentStyle& style = Context_.Style;
     TVisualFrame& panel = Game_.Panel(side);
     panel.PrepareBitmaps(*Background_, style.SharedMixTable());
     panel.SetBackground(CutOut(*Background_, origin, style.Metrics().BoardSize()));
@@ -81,7 +81,10 @@ void TStylist::AddPlayer(TGravokPlayer& player) {
         Remotes_.push_back(remote);
     } else {
         const size_t side = IndexOf(player.Panel());
-        Guards_[side].emplace(Game_, player, Style_, Layout_.Sides[side].Ticker);
+        Guards_[side].emplace(Game_, player, Style_, Layout_.Sides[side].Ticker,
+                              TGuardContext{.Style = Context_.Style,
+                                            .Screen = Context_.Screen,
+                                            .Dispatcher = Context_.Dispatcher});
     }
 }
 
@@ -155,7 +158,7 @@ void TStylist::Dispatch(const media::TDispatchMessage& message) {
             Labels_.ShowObserving();
             break;
         case media::dmScore:
-            if (!IsNetworkMode(Game_.Mode())) {
+            if (!Game_.Rules().NetworkLabels) {
                 Labels_.Update();
             }
             break;
@@ -182,8 +185,7 @@ void TStylist::TellGameState(media::TDispatchId id) {
     if (StyleTicker_) {
         const int text =
             kGameStartedText + static_cast<int>(id) - static_cast<int>(media::dmGameStart);
-        StyleTicker_->Add(id, Game_.Context().CurrentStyle.LoadString(text),
-                          Layout_.StyleTicker->Colour);
+        StyleTicker_->Add(id, Context_.Style.LoadString(text), Layout_.StyleTicker->Colour);
     }
 }
 

@@ -14,15 +14,27 @@
 
 namespace core {
 
+class TCurrentConfig;
+class TCurrentStyle;
 class TGame;
 class TGravokPlayer;
 class TGravokRemotePlayer;
+
+// What the stylist dresses the screen with. All of it outlives the stylist.
+struct TStylistContext {
+    TCurrentStyle& Style;
+    const TCurrentConfig& Config;  // whose name the labels show
+    DStyleScreen& Screen;
+    platform::TPaintBoxHost& PaintBoxes;
+    const platform::TTextRenderer& TextRenderer;
+    media::TDispatcher& Dispatcher;
+};
 
 // Dresses the main window and the panels in the style that is current when it is made, and keeps
 // the style's labels, tickers and trackers up to date. Making one drops the cached pictures.
 class TStylist final : private media::DDispatchListener {
 public:
-    explicit TStylist(TGame& game);
+    TStylist(TGame& game, const TStylistContext& context);
     TStylist(const TStylist&) = delete;
     TStylist& operator=(const TStylist&) = delete;
     ~TStylist() override;
@@ -51,6 +63,7 @@ private:
     void RemoveTrackers();
 
     TGame& Game_;
+    TStylistContext Context_;
     const TStyle& Style_;
     const TStyleLayout& Layout_;
     std::shared_ptr<const media::TSpeedBitmap> Background_;

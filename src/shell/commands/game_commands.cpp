@@ -45,7 +45,7 @@ void TGameCommands::SetGameMode(TGameMode mode) {
     try {
         Game().SetMode(mode);
     } catch (const core::EGameError&) {
-        if (IsNetworkMode(mode)) {
+        if (core::ModeRules(mode).Network) {
             Core_.Services().Messages.Show(platform::TMessageKind::Information,
                                            "Network Battle not available. Try again.");
         }
@@ -61,7 +61,7 @@ void TGameCommands::NewGame() {
 }
 
 bool TGameCommands::Play(TGameMode mode) {
-    if (IsNetworkMode(mode)) {
+    if (core::ModeRules(mode).Network) {
         Game().Stop();
         Form_.Repaint();
     }
@@ -69,7 +69,7 @@ bool TGameCommands::Play(TGameMode mode) {
     if (Game().Mode() != mode) {
         return false;
     }
-    if (IsLocalMode(mode)) {
+    if (core::ModeRules(mode).Local) {
         NewGame();
     }
     return true;
@@ -100,7 +100,7 @@ void TGameCommands::GameKey(TVirtualKey key) {
         }
     } else if (key == platform::vkEscape) {
         Game().Send({core::evUserAbort});
-    } else if (IsNetworkMode(Game().Mode())) {
+    } else if (Game().Rules().Network) {
         TargetingKey(key);
     } else if (key == kNewGameKey) {
         StartNewGame();
@@ -113,7 +113,7 @@ void TGameCommands::Deactivate() {
     if (Game().State() != core::gsPlaying) {
         return;
     }
-    if (IsNetworkMode(Game().Mode())) {
+    if (Game().Rules().Network) {
         Form_.RestoreIfMinimised();
     } else {
         Game().Pause();

@@ -40,7 +40,7 @@ void TSettingsCommands::ApplyMenuSettings() {
     UpdateMenu();
     const core::TGameMode mode = Settings().DefaultMode;
     Form_.Menu().SetNewXMode(mode);
-    if (IsLocalMode(mode)) {
+    if (core::ModeRules(mode).Local) {
         Games_.SetGameMode(mode);
     }
 }

@@ -88,7 +88,7 @@ TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TDialogContext& cont
     for (const TScorePage& page : kScorePages) {
         const int index =
             pages->addTab(new THallOfFame(context, tables.at(page.Mode)), page.Caption);
-        if (page.Mode == mode || !IsLocalMode(mode)) {
+        if (page.Mode == mode || !core::ModeRules(mode).Local) {
             pages->setCurrentIndex(index);
         }
     }

@@ -50,7 +50,7 @@ void TProgram::Run() {
     if (!LogIn()) {
         return;
     }
-    WriteLastUser(Account, Core.CurrentConfig()->General.Player.Name);
+    WriteLastUser(Account, Core.CurrentConfig().Player().Name);
     RunMainWindow();
     Profiles.SaveCurrentConfig();
 }

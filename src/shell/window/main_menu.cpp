@@ -81,9 +81,10 @@ TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
 void TMainMenu::SetNewXMode(core::TGameMode mode) {
     NewXMode_ = mode;
     NewXItem_->setVisible(mode != core::gmEmpty);
-    NewXItem_->setText(mode == core::gmNetworkBattle
-                           ? QString("New Network Battle")
-                           : QString("New %1 Game").arg(QString::fromUtf8(ModeName(mode))));
+    NewXItem_->setText(
+        mode == core::gmNetworkBattle
+            ? QString("New Network Battle")
+            : QString("New %1 Game").arg(QString::fromUtf8(core::ModeRules(mode).Name)));
 }
 
 void TMainMenu::EnableStyle(TStyleId style, bool enabled) {
