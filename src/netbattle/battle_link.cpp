@@ -37,8 +37,8 @@ void TBattleLink::CreateLocalPlayer() {
         Post(from, {TM_MessageLost});
         return TFixerMode::Stopped;
     };
-    LocalPlayer_.emplace(Transport_, Services_.Clock,
-                         Services_.Core.Services().Tickers.WindowTimers(),
+    media::TTickerFactory& tickers = Services_.Core.Services().Tickers;
+    LocalPlayer_.emplace(Transport_, Services_.Clock, tickers.WindowTimers(),
                          TNetPipedPlayer::THooks{receive, messageLost});
 }
 

@@ -27,8 +27,8 @@ constexpr int kPollInterval = 500;  // milliseconds
 
 TGravokNetworkGame::TGravokNetworkGame(TBattleServices services)
     : Services_(std::move(services)),
-      Timer_(Services_.Core.Services().Tickers.MakeSimpleTimer()),
-      EarlyPolls_(Services_.Core.Services().MainThread) {
+      Timer_(CoreServices().Tickers.MakeSimpleTimer()),
+      EarlyPolls_(CoreServices().MainThread) {
     Timer_->SetInterval(kPollInterval);
     Timer_->SetOnTimer([this] { Poll(); });
 }
@@ -65,8 +65,13 @@ void TGravokNetworkGame::Connect() {
         Link_ = std::make_unique<TBattleLink>(
             Services_, Mirrors_,
             [this](TPlayerId from, const TNetMessage& message) { MessageGot(from, message); });
-        Organizer_ = std::make_unique<TSessionOrganizer>(
-            TOrganizerContext{Services_, Game(), *Link_, Mirrors_, Tracker_});
+        Organizer_ = std::make_unique<TSessionOrganizer>(TOrganizerContext{.Services = Services_,
+                                                                           .Core = CoreServices(),
+                                                                           .Config = Config(),
+                                                                           .Game = Game(),
+                                                                           .Link = *Link_,
+                                                                           .Mirrors = Mirrors_,
+                                                                           .Tracker = Tracker_});
         Organizer_->Organize();
     } catch (const EGravokNetworkError&) {
         throw;
@@ -175,7 +180,7 @@ void TGravokNetworkGame::EndLostBattle() {
     }
     const core::TScorer& scorer = Game().LocalPlayer()->Scorer();
     const int32_t earnings = scorer.Score() > 0 ? scorer.Earnings() : 0;
-    Services_.Core.CurrentConfig()->General.Player.AddMoney(earnings);
+    Config().Player().AddMoney(earnings);
     EndWithMessage(earnings > 0
                        ? "You lost your conection to the other players, but you will not lose the "
                          "money you have won so far. Please try again later."
@@ -185,7 +190,7 @@ void TGravokNetworkGame::EndLostBattle() {
 void TGravokNetworkGame::EndWithMessage(const std::string& text) {
     Services_.Window.SetGameMode(core::gmEmpty);
     Services_.Window.RestoreScreen();
-    Services_.Core.Services().Messages.Show(platform::TMessageKind::Information, text);
+    CoreServices().Messages.Show(platform::TMessageKind::Information, text);
 }
 
 void TGravokNetworkGame::PublishData(const core::TPublishedPlayerData& data) {

@@ -79,6 +79,8 @@ private:
     void RereadData(TGravokReceiver& peer);
 
     core::TGame& Game() const { return Services_.Core.Game(); }
+    const core::TCoreServices& CoreServices() const { return Services_.Core.Services(); }
+    core::TCurrentConfig& Config() const { return Services_.Core.CurrentConfig(); }
 
     TBattleServices Services_;
     TMirrors Mirrors_;

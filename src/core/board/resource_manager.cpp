@@ -46,7 +46,8 @@ media::TSoundInfo TResourceManager::GetSoundInfo(int kind, int number) const {
 }
 
 TResourceLoader* TResourceManager::CurrentLoader(TWeaponId kind) const {
-    return Kinds_.at(kind).Loaders.at(static_cast<size_t>(Style_.GetStyleIndex())).get();
+    const auto& loaders = Kinds_.at(kind).Loaders;
+    return loaders.at(static_cast<size_t>(Style_.GetStyleIndex())).get();
 }
 
 }  // namespace core

@@ -62,7 +62,7 @@ core::TGravokPlayer& TBattleCoordinator::FirstTarget() const {
     if (const auto checked = Room_->SelectedKey()) {
         return mirrors.Find(*checked)->Player();
     }
-    const int32_t index = Context_.Services.Core.Services().Random.Random(mirrors.Count());
+    const int32_t index = Context_.Core.Random.Random(mirrors.Count());
     return mirrors.All().at(static_cast<size_t>(index))->Player();
 }
 
@@ -71,7 +71,7 @@ TBattleOwner::TBattleOwner(const TOrganizerContext& context, std::vector<TPlayer
     if (const auto& session = context.Tracker.Lobby) {
         Lobby_.emplace(context.Services.WebRequests, session->LobbyBase, session->LobbySessionId);
         Report();
-        context.Game.SetSkill(context.Services.Core.CurrentConfig()->General.Skill);
+        context.Game.SetSkill(context.Config->General.Skill);
     }
     context.Game.LocalPlayer()->SetAdmitted(true);
 }

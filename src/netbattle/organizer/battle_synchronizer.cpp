@@ -51,7 +51,8 @@ void TBattleSynchronizer::AwaitStartTick(platform::TTickCount tick) {
 }
 
 media::TRandomGenerator& TBattleSynchronizer::PieceGenerator() const {
-    return Context_.Game.LocalPlayer()->Frame().Generator();
+    core::TWarFrame& board = Context_.Game.LocalPlayer()->Frame();
+    return board.Generator();
 }
 
 }  // namespace netbattle

@@ -11,6 +11,8 @@ namespace netbattle {
 // What the organizer shares with its waiting room and its synchroniser.
 struct TOrganizerContext {
     const TBattleServices& Services;
+    const core::TCoreServices& Core;
+    core::TCurrentConfig& Config;  // the logged-in user's
     core::TGame& Game;
     TBattleLink& Link;
     const TMirrors& Mirrors;

@@ -41,8 +41,7 @@ void TSessionOrganizer::OpenTransport() {
     for (;;) {
         try {
             TUserInterface userInterface(services.Dialogs, Context_.Tracker,
-                                         services.Core.CurrentConfig()->General.Player.Name,
-                                         services.SessionPassword);
+                                         Context_.Config.Player().Name, services.SessionPassword);
             Context_.Link.Transport().Open(transport::GameAppGuid, userInterface);
             return;
         } catch (const EConnectionError&) {
@@ -57,7 +56,7 @@ void TSessionOrganizer::JoinHost() {
     AwaitHost([this] { return Host_ != kEveryPlayer; });
     std::optional<core::TPublishedPlayerData> host;
     AwaitHost([&] { return (host = Context_.Link.ReadData(Host_)).has_value(); });
-    platform::TMessageBoxes& boxes = Context_.Services.Core.Services().Messages;
+    platform::TMessageBoxes& boxes = Context_.Core.Messages;
     CheckHost(*host, Context_.Game, boxes);
     Rounds_ = host->Rounds;
 
@@ -69,8 +68,7 @@ void TSessionOrganizer::JoinHost() {
 
 void TSessionOrganizer::AwaitHost(const std::function<bool()>& arrived) {
     const auto settled = [&] { return HasEnded() || arrived(); };
-    if (!Context_.Services.Core.Services().MainThread.ProcessMessagesUntil(settled, kHostWait) ||
-        HasEnded()) {
+    if (!Context_.Core.MainThread.ProcessMessagesUntil(settled, kHostWait) || HasEnded()) {
         throw EGravokNetworkError(TNetworkErrorCode::Cancelled, "Connection with Lobby lost");
     }
 }

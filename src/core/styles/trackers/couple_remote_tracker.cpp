@@ -51,7 +51,8 @@ void TCoupleRemoteTracker::Rebuild() {
 void TCoupleRemoteTracker::DrawCaptions() {
     media::TSpeedCanvas& canvas = Bitmap_.Canvas();
     canvas.Brush.Style = media::TBrushStyle::Clear;
-    canvas.Font.Name = Context_.Style.Style().Facts().FontName;
+    const TStyle& style = Context_.Style.Style();
+    canvas.Font.Name = style.Facts().FontName;
     canvas.Font.Height = Context_.Style.Metrics().FontHeight;
     for (const THalf& half : Halves_) {
         if (!half.Caption.empty()) {
