@@ -14,13 +14,13 @@ struct TEventLength {
 };
 
 constexpr auto kEventLengths = std::to_array<TEventLength>({
-    {evNull, 4},         {evStreamTick, 4},   {evRotate, 4},       {evDrop, 4},
-    {evMoveLeft, 4},     {evMoveRight, 4},    {evRepaint, 4},      {evSetFallSpeed, 5},
-    {evReserved, 5},     {evArenaTick, 4},    {evEnableWeapon, 8}, {evInstallWeapons, 8},
-    {evStart, 4},        {evFinish, 4},       {evPause, 4},        {evResume, 4},
-    {evAttack, 22},      {evAttachScorer, 8}, {evRowsRemoved, 5},  {evPieceLanded, 4},
-    {evPieceDropped, 5}, {evSetScore, 8},     {evAddScore, 8},     {evAddPoints, 8},
-    {evAddEnergy, 8},    {evSubEnergy, 8},
+    {evNull, 4},         {evStreamTick, 4},   {evRotate, 4},         {evDrop, 4},
+    {evMoveLeft, 4},     {evMoveRight, 4},    {evSetFallSpeed, 5},   {evReserved, 5},
+    {evArenaTick, 4},    {evEnableWeapon, 8}, {evInstallWeapons, 8}, {evStart, 4},
+    {evFinish, 4},       {evPause, 4},        {evResume, 4},         {evAttack, 22},
+    {evAttachScorer, 8}, {evRowsRemoved, 5},  {evPieceLanded, 4},    {evPieceDropped, 5},
+    {evSetScore, 8},     {evAddScore, 8},     {evAddPoints, 8},      {evAddEnergy, 8},
+    {evSubEnergy, 8},
 });
 
 constexpr size_t kAttackReservedBytes = 10;

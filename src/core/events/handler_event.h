@@ -27,7 +27,6 @@ enum class TEventId : int32_t {
     evDeactivate = 605,
     evAcidKey = 700,
     evMirrorTick = 2000,
-    evRepaint = 10050,
     evSetFallSpeed = 10051,  // 1/32 cells per tick
     evReserved = 10052,
     evEnableWeapon = 10100,  // weapon id
@@ -52,7 +51,6 @@ enum class TEventId : int32_t {
     evSolverSuspend = 10801,
     evSolverResume = 10802,
     evSolverDestroy = 10803,
-    evSolverIdle = 10804,
 };
 using enum TEventId;
 
