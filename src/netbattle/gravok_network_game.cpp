@@ -181,6 +181,7 @@ void TGravokNetworkGame::EndLostBattle() {
     const core::TScorer& scorer = Game().LocalPlayer()->Scorer();
     const int32_t earnings = scorer.Score() > 0 ? scorer.Earnings() : 0;
     Config().Player().AddMoney(earnings);
+    // Spelt as meant: players know these messages by their text.
     EndWithMessage(earnings > 0
                        ? "You lost your conection to the other players, but you will not lose the "
                          "money you have won so far. Please try again later."

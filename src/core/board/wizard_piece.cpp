@@ -57,6 +57,8 @@ void TWizardPiece::MoveLeft() {
     Invalidate();
 }
 
+// Meant not to mirror MoveLeft: a piece hanging between two rows settles into the lower one as it
+// moves right past a ledge, while moving left it slides on.
 void TWizardPiece::MoveRight() {
     if (FitsAt(Cell_.Right())) {
         if (!FitsAt(Cell_.Right().Above())) {

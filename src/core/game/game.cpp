@@ -25,6 +25,7 @@ constexpr std::array kLocalPanels{TPanelSide::Left, TPanelSide::Right};
 constexpr const char* kNotJoinableText =
     "You can't join in, people are already playing there. Please, try another session.";
 
+// The texts are meant as they stand, wording and spelling alike: players know them so.
 constexpr const char* kMissingLibraryText =
     "This game uses a component of Microsoft DirectX named DirectPlay for its network battling, "
     "and Gravok Fracas was unable to use it.\n\n"
@@ -357,6 +358,7 @@ void TGame::Stop() {
             seat.Player->Reset();
         }
     }
+    // Meant: a promotion lasts one game, and the next starts at the skill that the settings give.
     if (Rules().Local) {
         SetSkill(Config_->General.Skill);
     }
@@ -411,7 +413,7 @@ void TGame::PlayerOut(TGravokPlayer& player) {
     }
 }
 
-// The peers hear of a running battle's abort twice.
+// Meant: the peers hear of a running battle's abort twice; either message takes the player out.
 void TGame::Abort() {
     if (DNetworkGame* network = ActiveNetwork()) {
         if (State_ == gsPlaying) {

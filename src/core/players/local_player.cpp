@@ -52,6 +52,7 @@ bool TGravokLocalPlayer::HandleEvent(THandlerEvent& event) {
     return TGravokPlayer::HandleEvent(event);
 }
 
+// Meant: in the local modes, the money earned in a game lasts only for that game.
 void TGravokLocalPlayer::Reset() {
     TGravokPlayer::Reset();
     WeaponQueues_ = {};
@@ -120,6 +121,7 @@ void TGravokLocalPlayer::SetAdmitted(bool admitted) {
     }
 }
 
+// Meant: one level at most for each removal, even when a clear passes two thresholds at once.
 void TGravokLocalPlayer::RowsCounted(int32_t totalRows) {
     const auto skill = static_cast<size_t>(Game().Skill());
     if (Game().Rules().Promotes && skill < kSkillSteps.size() && totalRows >= kSkillSteps[skill]) {
@@ -175,6 +177,7 @@ void TGravokLocalPlayer::DefendAttack(TAttack& attack) {
         if (!Settings().EnableDefenses) {
             return;
         }
+        // Meant: a local game's earnings reach the purse only when an attack comes to be paid for.
         OwnConfig_->General.Player.AddMoney(Scorer_.IncrementalEarnings());
     }
     UseDefense(weaponClass->WeaponInfo.DefenseId, attack);

@@ -20,8 +20,8 @@ public:
     bool HandleEvent(THandlerEvent& event) override;
     void Reset() override;
     TGravokRemotePlayer* AsRemote() override { return this; }
-    // A peer who is out has none left, whatever its mirror still counts: the last overflow posts no
-    // lost life.
+    // Meant: a peer who is out has none left, whatever its mirror still counts, for the last
+    // overflow posts no lost life.
     int LivesShown() const override { return IsOut() ? 0 : LivesLeft(); }
 
     const TPublishedPlayerData& Data() const { return Data_; }

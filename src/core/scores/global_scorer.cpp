@@ -25,7 +25,7 @@ std::string FileName(TGameMode mode) {
 }  // namespace
 
 void TGlobalScorer::RecordHighScores(TGameMode mode, std::vector<TFinalScore> scores) {
-    // Of two equal scores, the later player's is asked for first.
+    // Meant: of two equal scores, the later player's is asked for first.
     std::ranges::reverse(scores);
     std::ranges::stable_sort(scores, std::greater{}, &TFinalScore::Score);
     bool added = false;
@@ -38,7 +38,7 @@ void TGlobalScorer::RecordHighScores(TGameMode mode, std::vector<TFinalScore> sc
 }
 
 void TGlobalScorer::ShowHighScores(TGameMode mode) {
-    if (!SaveTables()) {
+    if (!SaveTables()) {  // the message is spelt as meant: players know it so
         Context_.Messages.Show(platform::TMessageKind::Information, "Could'nt save Score Table");
     }
     TScoreTables tables;

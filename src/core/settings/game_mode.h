@@ -54,6 +54,7 @@ struct TModeRules {
 
 constexpr std::array kModeRules{
     TModeRules{.Mode = gmEmpty, .Name = "Empty"},
+    // Meant: Training has no acid defense, and its weapons go nowhere, for it has no target.
     TModeRules{.Mode = gmTraining,
                .Name = "Training",
                .Local = true,
@@ -63,6 +64,7 @@ constexpr std::array kModeRules{
                .OneBoard = true,
                .GuardTells = true,
                .ScoreFile = "TScores.info"},
+    // Meant: Hand to Hand never promotes, and its menu item reads "New HandToHand Game".
     TModeRules{.Mode = gmHandToHand,
                .Name = "HandToHand",
                .Local = true,
@@ -83,6 +85,7 @@ constexpr std::array kModeRules{
                .OneBoard = true,
                .GuardTells = true,
                .ScoreFile = "SScores.info"},
+    // Meant: no profile may choose it, and it makes no players.
     TModeRules{.Mode = gmCooperative,
                .Name = "Cooperative Network Battle",
                .Network = true,
@@ -90,6 +93,7 @@ constexpr std::array kModeRules{
                .Arsenal = TArsenal::Profile,
                .AcidDefense = true,
                .NetworkLabels = true},
+    // Meant: only here does a defense out of charges wait for the player's leave to buy one.
     TModeRules{.Mode = gmNetworkBattle,
                .Name = "Network Battle",
                .Network = true,
