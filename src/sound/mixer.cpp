@@ -10,7 +10,6 @@
 namespace sound {
 namespace {
 
-constexpr int kFractionBits = 32;
 constexpr size_t kSumsPerPass = 512;
 
 float GainOf(int32_t hundredthsOfDecibel) {
@@ -30,23 +29,18 @@ int16_t Saturate(float sum) {
 bool TVoice::AddTo(std::span<float> sums) {
     const TSamples& samples = *Samples_;
     const size_t frames = samples.Frames();
-    const uint64_t end = uint64_t{frames} << kFractionBits;
-    const uint64_t step = (uint64_t{samples.Rate} << kFractionBits) / TMixer::kRate;
-    const size_t afterLast = Loop_ ? 0 : frames - 1;
+    const int right = samples.Channels - 1;
+    if (frames == 0) {
+        return false;
+    }
+    // Samples that were replaced by fewer leave the place behind.
+    Position_ = Position_ < frames ? Position_ : 0;
     for (size_t at = 0; at < sums.size(); at += TMixer::kChannels) {
-        const size_t frame = Position_ >> kFractionBits;
-        const size_t next = frame + 1 < frames ? frame + 1 : afterLast;
-        const float fraction = static_cast<float>(static_cast<uint32_t>(Position_)) * 0x1p-32F;
-        const auto valueOf = [&](int channel) {
-            const float from = samples.Values[frame * samples.Channels + channel];
-            const float to = samples.Values[next * samples.Channels + channel];
-            return from + (to - from) * fraction;
-        };
-        sums[at] += valueOf(0) * LeftGain_;
-        sums[at + 1] += valueOf(samples.Channels - 1) * RightGain_;
-        Position_ += step;
-        if (Position_ >= end) {
-            Position_ = Loop_ ? Position_ % end : 0;
+        const int16_t* frame = &samples.Values[Position_ * samples.Channels];
+        sums[at] += frame[0] * LeftGain_;
+        sums[at + 1] += frame[right] * RightGain_;
+        if (++Position_ >= frames) {
+            Position_ = 0;
             if (!Loop_) {
                 return false;
             }
@@ -78,9 +72,15 @@ bool TMixer::IsPlaying(const TVoice& voice) const {
     return std::ranges::find(Playing_, &voice) != Playing_.end();
 }
 
-void TMixer::Store(TSamples& samples, std::span<const int16_t> values) {
+// The samples that are replaced are freed once the lock is released.
+void TMixer::Store(TSamples& samples, std::vector<int16_t> values, bool whole) {
     const std::scoped_lock lock(Lock_);
-    std::ranges::copy(values, samples.Values.begin());
+    if (whole) {
+        samples.Values.swap(values);
+    } else {
+        std::copy_n(values.begin(), std::min(values.size(), samples.Values.size()),
+                    samples.Values.begin());
+    }
 }
 
 void TMixer::Mix(std::span<int16_t> output) {

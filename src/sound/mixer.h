@@ -8,10 +8,10 @@
 
 namespace sound {
 
+// Interleaved samples at the mixer's rate.
 struct TSamples {
-    uint32_t Rate = 0;  // frames per second
     int Channels = 1;
-    std::vector<int16_t> Values;  // interleaved
+    std::vector<int16_t> Values;
 
     size_t Frames() const { return Values.size() / Channels; }
 };
@@ -35,7 +35,7 @@ private:
     bool AddTo(std::span<float> sums);
 
     std::shared_ptr<TSamples> Samples_;
-    uint64_t Position_ = 0;  // frames, with 32 bits of fraction
+    size_t Position_ = 0;  // frames
     bool Loop_ = false;
     float LeftGain_ = 1;
     float RightGain_ = 1;
@@ -52,8 +52,8 @@ public:
     void Stop(const TVoice& voice);
     bool IsPlaying(const TVoice& voice) const;
 
-    // Overwrites the start of samples that may be playing.
-    void Store(TSamples& samples, std::span<const int16_t> values);
+    // Replaces samples that may be playing, or only overwrites their start.
+    void Store(TSamples& samples, std::vector<int16_t> values, bool whole);
 
     // Fills interleaved stereo frames. Never allocates.
     void Mix(std::span<int16_t> output);

@@ -44,11 +44,11 @@ protected:
     }
 
     // All that the left side has played by the time the buffer ends, without the silences.
-    TValues PlayedUntilTheEndOf(const TSoundBufferPtr& buffer) {
+    TValues PlayedUntilTheEndOf(const TSoundBufferPtr& buffer, size_t from = 0) {
         while (buffer->IsPlaying()) {
             Recording.Mark();
         }
-        TValues played = Recording.Listen(0, Recording.Mark()).Left;
+        TValues played = Recording.Listen(from, Recording.Mark() - from).Left;
         std::erase(played, 0);
         return played;
     }
@@ -72,7 +72,7 @@ TEST_F(SoundEngineTest, VolumeLowersBothSidesAndPanOnlyTheFarOne) {
 }
 
 TEST_F(SoundEngineTest, DuplicatesPlayTogetherAndTheirSumSaturates) {
-    TSoundBufferPtr master = Make(std::vector<uint8_t>{0xE0, 0x20}, 11025, 2);
+    TSoundBufferPtr master = Make(std::vector<uint8_t>{0xE0, 0x20}, kRate, 2);
     const TSoundBufferPtr first = Duplicate(master);
     TSoundBufferPtr second = Duplicate(master);
     master.reset();
@@ -85,12 +85,14 @@ TEST_F(SoundEngineTest, DuplicatesPlayTogetherAndTheirSumSaturates) {
     EXPECT_THAT(Hear().Left, Each(0x6000));
 }
 
-TEST_F(SoundEngineTest, LoopsWithoutAGapAtAnyRate) {
-    const TSoundBufferPtr loop = Make(TValues{100, 200, 500}, kRate / 2);
-    Engine->PlaysSound(loop.get(), true, true, 0, 0);
-    const TValues heard = Hear().Left;
-    const TValues turn{100, 150, 200, 350, 500, 300, 100, 150};
-    EXPECT_NE(std::search(heard.begin(), heard.end(), turn.begin(), turn.end()), heard.end());
+TEST_F(SoundEngineTest, ConvertsAnotherRateOnceAndKeepsItsLength) {
+    const TSoundBufferPtr half = Make(TValues(kRate / 4, 12000), kRate / 2);
+    Engine->PlaysSound(half.get(), false, true, 0, 0);
+    const TValues played = PlayedUntilTheEndOf(half);
+    EXPECT_NEAR(static_cast<double>(played.size()), kRate / 2, 50);
+    const auto level =
+        std::ranges::count_if(played, [](int value) { return std::abs(value - 12000) < 60; });
+    EXPECT_GT(level, played.size() - 100) << "all but its edges at the level";
 }
 
 TEST_F(SoundEngineTest, ContinuesWhereItStopped) {
