@@ -1,9 +1,9 @@
 #include "sound/mixer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "sound/api/tonara.h"
 
@@ -17,6 +17,14 @@ float GainOf(int32_t hundredthsOfDecibel) {
         return 0;
     }
     return std::pow(10.0F, static_cast<float>(std::min(hundredthsOfDecibel, kFullVolume)) / 2000);
+}
+
+// Falls from 1 to 0 along half a cosine, which has no corner to be heard at either end.
+float FadeGain(int framesLeft) {
+    if (framesLeft < 0) {
+        return 1;
+    }
+    return 0.5F - 0.5F * std::cos(std::numbers::pi_v<float> * framesLeft / TMixer::kFadeFrames);
 }
 
 int16_t Saturate(float sum) {
@@ -37,13 +45,18 @@ bool TVoice::AddTo(std::span<float> sums) {
     Position_ = Position_ < frames ? Position_ : 0;
     for (size_t at = 0; at < sums.size(); at += TMixer::kChannels) {
         const int16_t* frame = &samples.Values[Position_ * samples.Channels];
-        sums[at] += frame[0] * LeftGain_;
-        sums[at + 1] += frame[right] * RightGain_;
+        const float fade = FadeGain(FadeLeft_);
+        sums[at] += frame[0] * LeftGain_ * fade;
+        sums[at + 1] += frame[right] * RightGain_ * fade;
         if (++Position_ >= frames) {
             Position_ = 0;
             if (!Loop_) {
                 return false;
             }
+        }
+        if (FadeLeft_ >= 0 && --FadeLeft_ <= 0) {
+            FadeLeft_ = 0;
+            return false;
         }
     }
     return true;
@@ -51,8 +64,11 @@ bool TVoice::AddTo(std::span<float> sums) {
 
 void TMixer::Play(TVoice& voice, const TPlayOrder& order) {
     const int32_t pan = std::clamp(order.Pan, -kFullPan, kFullPan);
+    TReleased released;
     const std::scoped_lock lock(Lock_);
+    ReleaseFaded(released);
     if (order.Rewind) {
+        FadeOut(voice, released);
         voice.Position_ = 0;
     }
     voice.Loop_ = order.Loop;
@@ -63,7 +79,10 @@ void TMixer::Play(TVoice& voice, const TPlayOrder& order) {
 }
 
 void TMixer::Stop(const TVoice& voice) {
+    TReleased released;
     const std::scoped_lock lock(Lock_);
+    ReleaseFaded(released);
+    FadeOut(voice, released);
     std::erase(Playing_, &voice);
 }
 
@@ -85,7 +104,8 @@ void TMixer::Store(TSamples& samples, std::vector<int16_t> values, bool whole) {
 
 void TMixer::Mix(std::span<int16_t> output) {
     const std::scoped_lock lock(Lock_);
-    if (Playing_.empty()) {
+    const auto fading = [](const TVoice& voice) { return voice.FadeLeft_ > 0; };
+    if (Playing_.empty() && std::ranges::none_of(Fading_, fading)) {
         std::ranges::fill(output, 0);
         return;
     }
@@ -93,9 +113,36 @@ void TMixer::Mix(std::span<int16_t> output) {
         std::array<float, kSumsPerPass> room{};
         const std::span sums = std::span(room).first(std::min(room.size(), output.size()));
         std::erase_if(Playing_, [&](TVoice* voice) { return !voice->AddTo(sums); });
+        for (TVoice& voice : Fading_) {
+            if (fading(voice) && !voice.AddTo(sums)) {
+                voice.FadeLeft_ = 0;
+            }
+        }
         std::ranges::transform(sums, output.begin(), Saturate);
         output = output.subspan(sums.size());
     }
+}
+
+void TMixer::ReleaseFaded(TReleased& released) {
+    for (size_t place = 0; place < Fading_.size(); ++place) {
+        if (Fading_[place].FadeLeft_ <= 0) {
+            released[place] = std::move(Fading_[place].Samples_);
+        }
+    }
+}
+
+// When every place is taken, the copy that has faded furthest gives way.
+void TMixer::FadeOut(const TVoice& voice, TReleased& released) {
+    if (std::ranges::find(Playing_, &voice) == Playing_.end()) {
+        return;
+    }
+    const auto place = std::ranges::min_element(
+        Fading_, {}, [](const TVoice& fading) { return std::max(fading.FadeLeft_, 0); });
+    if (place->Samples_) {
+        released[place - Fading_.begin()] = std::move(place->Samples_);
+    }
+    *place = voice;
+    place->FadeLeft_ = kFadeFrames;
 }
 
 }  // namespace sound
