@@ -53,12 +53,56 @@ int CheckedCount(std::optional<int> count, std::string_view what, int least, int
     return *count;
 }
 
+std::optional<uint8_t> HexDigit(char digit) {
+    uint8_t value = 0;
+    const std::from_chars_result read = std::from_chars(&digit, &digit + 1, value, 16);
+    return read.ec == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+std::string DecodeFormText(std::string_view text) {
+    std::string decoded;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto high = at + 2 < text.size() ? HexDigit(text[at + 1]) : std::nullopt;
+        const auto low = at + 2 < text.size() ? HexDigit(text[at + 2]) : std::nullopt;
+        if (text[at] == '%' && high && low) {
+            decoded += static_cast<char>(*high << 4 | *low);
+            at += 2;
+        } else {
+            decoded += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return decoded;
+}
+
 }  // namespace
 
+std::multimap<std::string, std::string> DecodeForm(std::string_view body) {
+    std::multimap<std::string, std::string> values;
+    while (!body.empty()) {
+        const std::string_view pair = body.substr(0, body.find('&'));
+        body.remove_prefix(std::min(pair.size() + 1, body.size()));
+        const size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            values.emplace(
+                DecodeFormText(pair.substr(0, equals)),
+                equals != std::string_view::npos ? DecodeFormText(pair.substr(equals + 1)) : "");
+        }
+    }
+    return values;
+}
+
+bool TFields::Has(std::string_view key) const {
+    return Find(key) != Values_.end();
+}
+
 std::string TFields::Text(std::string_view key) const {
-    const auto found = std::ranges::find_if(
-        Values_, [key](const auto& value) { return platform::SameText(value.first, key); });
+    const auto found = Find(key);
     return found != Values_.end() ? found->second : "";
+}
+
+std::multimap<std::string, std::string>::const_iterator TFields::Find(std::string_view key) const {
+    return std::ranges::find_if(
+        Values_, [key](const auto& value) { return platform::SameText(value.first, key); });
 }
 
 std::optional<int> TFields::Number(std::string_view key) const {
