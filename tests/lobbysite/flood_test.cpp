@@ -200,9 +200,11 @@ TEST_F(FloodTest, AThousandIdleConnections) {
         std::this_thread::sleep_for(1s);
         crowdKept = static_cast<int>(std::ranges::count_if(
             crowd, [](TRawVisitor& visitor) { return !visitor.Dropped(0ms); }));
-        const auto patience = std::chrono::seconds(THttpServer::kIdleTime + 2);
-        ended = static_cast<int>(std::ranges::count_if(
-            visitors, [&](TRawVisitor& visitor) { return visitor.Dropped(patience); }));
+        const auto end = steady_clock::now() + std::chrono::seconds(THttpServer::kIdleTime + 2);
+        ended = static_cast<int>(std::ranges::count_if(visitors, [&](TRawVisitor& visitor) {
+            return visitor.Dropped(
+                std::chrono::duration_cast<milliseconds>(end - steady_clock::now()));
+        }));
     });
     EXPECT_EQ(crowdKept, THttpServer::kConnectionsPerAddress);
     EXPECT_EQ(ended, kVisitors);
