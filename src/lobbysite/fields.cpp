@@ -53,19 +53,23 @@ int CheckedCount(std::optional<int> count, std::string_view what, int least, int
     return *count;
 }
 
-std::optional<uint8_t> HexDigit(char digit) {
-    uint8_t value = 0;
-    const std::from_chars_result read = std::from_chars(&digit, &digit + 1, value, 16);
-    return read.ec == std::errc() ? std::optional(value) : std::nullopt;
+// The character that an escape such as "%2B" at the start of `text` stands for.
+std::optional<char> Escaped(std::string_view text) {
+    constexpr size_t kLength = 3;
+    constexpr int kHexadecimal = 16;
+    uint8_t code = 0;
+    const char* end = text.data() + kLength;
+    return text.size() >= kLength && text[0] == '%' &&
+                   std::from_chars(text.data() + 1, end, code, kHexadecimal).ptr == end
+               ? std::optional(static_cast<char>(code))
+               : std::nullopt;
 }
 
 std::string DecodeFormText(std::string_view text) {
     std::string decoded;
     for (size_t at = 0; at < text.size(); ++at) {
-        const auto high = at + 2 < text.size() ? HexDigit(text[at + 1]) : std::nullopt;
-        const auto low = at + 2 < text.size() ? HexDigit(text[at + 2]) : std::nullopt;
-        if (text[at] == '%' && high && low) {
-            decoded += static_cast<char>(*high << 4 | *low);
+        if (const std::optional<char> escaped = Escaped(text.substr(at))) {
+            decoded += *escaped;
             at += 2;
         } else {
             decoded += text[at] == '+' ? ' ' : text[at];

@@ -5,6 +5,7 @@
 #include "launcher/api/session_file_type.h"
 #include "launcher/session_file.h"
 #include "lobbysite/battle_list.h"
+#include "lobbysite/fields.h"
 #include "lobbysite/pages.h"
 #include "lobbysite/session_files.h"
 #include "netbattle/lobby_password/lobby_password.h"
@@ -221,6 +222,13 @@ TEST_F(SiteTest, ASecondSiteCannotTakeThePort) {
     const std::string port = Site.Authority().substr(Site.Authority().find(':') + 1);
     tests::TProcess second({{tests::GameFolder() / "GF Lobby Site", "127.0.0.1", port}});
     EXPECT_EQ(second.AwaitExit(), EXIT_FAILURE);
+}
+
+TEST(FormTest, DecodesEscapesAndLeavesBrokenOnesAsTheyStand) {
+    using TPairs = std::vector<std::pair<std::string, std::string>>;
+    const auto decoded = DecodeForm("Name=a+%2B%c3%a9&Rounds&=x&&%zz=%4&Name=%");
+    EXPECT_EQ(TPairs(decoded.begin(), decoded.end()),
+              (TPairs{{"", "x"}, {"%zz", "%4"}, {"Name", "a +é"}, {"Name", "%"}, {"Rounds", ""}}));
 }
 
 TEST(SessionFilesTest, SendAGuestToTheSiteForAHostOnTheSitesComputer) {
