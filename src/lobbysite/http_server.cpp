@@ -62,8 +62,11 @@ bool AnnouncesTooMuch(MHD_Connection* connection) {
 }
 
 MHD_Result Send(MHD_Connection* connection, const TAnswer& answer) {
-    MHD_Response* response = MHD_create_response_from_buffer(
-        answer.Body.size(), const_cast<char*>(answer.Body.data()), MHD_RESPMEM_MUST_COPY);
+    const bool lasting = !answer.LastingBody.empty();
+    const std::string_view body = lasting ? answer.LastingBody : answer.Body;
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()),
+                                        lasting ? MHD_RESPMEM_PERSISTENT : MHD_RESPMEM_MUST_COPY);
     if (response == nullptr) {
         return MHD_NO;
     }

@@ -21,7 +21,7 @@ public:
 
     // Headers, the request line and the buffers of one connection share this. A request whose
     // headers do not fit is answered 431.
-    static constexpr size_t kConnectionMemory = 32 * 1024;  // bytes
+    static constexpr size_t kConnectionMemory = 16 * 1024;  // bytes
     static constexpr size_t kMaxBodySize = 4096;            // bytes
     static constexpr int kConnectionsPerAddress = 16;
     static constexpr int kMaxConnections = 4000;

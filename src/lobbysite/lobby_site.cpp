@@ -26,6 +26,13 @@ TAnswer Show(const THtml& page, int status = 200) {
             .Headers = {{"Cache-Control", "no-store"}}};
 }
 
+// A page that stays the same for as long as the site runs.
+TAnswer ShowLasting(const THtml& page) {
+    TAnswer answer = Show(THtml());
+    answer.LastingBody = page.Markup();
+    return answer;
+}
+
 TAnswer HandOut(const std::string& sessionFile) {
     return {.ContentType = launcher::kSessionFileType,
             .Body = sessionFile,
@@ -130,11 +137,11 @@ TAnswer TLobbySite::Route(const TRequest& request) {
     const bool get = request.Method == "GET" || request.Method == "HEAD";
     const bool post = request.Method == "POST";
     if (const auto page = FixedPages_.find(request.Path); get && page != FixedPages_.end()) {
-        return Show(page->second);
+        return ShowLasting(page->second);
     }
     if (const auto file = StaticFiles_.find(request.Path); get && file != StaticFiles_.end()) {
         return {.ContentType = file->second.ContentType,
-                .Body = file->second.Bytes,
+                .LastingBody = file->second.Bytes,
                 .Headers = {{"Cache-Control", "max-age=3600"}}};
     }
     if (get && request.Path == "/lobby/lobby.asp") {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct TAnswer {
     int Status = 200;
     std::string ContentType;
     std::string Body;
+    // Instead of Body: bytes that outlive the server, which every connection sends from one place.
+    std::string_view LastingBody;
     std::vector<std::pair<std::string, std::string>> Headers;
 };
 
