@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <variant>
 
 #include <fmt/format.h>
@@ -130,8 +131,14 @@ TAnswer TLobbySite::Answer(const TRequest& request) {
 }
 
 TAnswer TLobbySite::Route(const TRequest& request) {
-    if (request.Headers.size() > kMaxHeaderCount) {
-        throw ERefused(TStatus::HeadersTooLarge, "The request has too many headers.");
+    const size_t headerBytes =
+        std::accumulate(request.Headers.begin(), request.Headers.end(), size_t{0},
+                        [](size_t sum, const auto& header) {
+                            return sum + header.first.size() + header.second.size();
+                        });
+    if (request.Headers.size() > kMaxHeaderCount || headerBytes > kMaxHeaderBytes) {
+        throw ERefused(TStatus::HeadersTooLarge,
+                       "The request's headers are too many, or too long.");
     }
     CheckHost(request);
     const bool get = request.Method == "GET" || request.Method == "HEAD";

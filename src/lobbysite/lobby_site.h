@@ -15,7 +15,10 @@ namespace lobbysite {
 // The web site: pages, session files and reports.
 class TLobbySite {
 public:
+    // Beyond either, a request is answered 431. Headers that do not fit into a connection's memory
+    // never reach the site; the server answers them 431 itself.
     static constexpr size_t kMaxHeaderCount = 100;
+    static constexpr size_t kMaxHeaderBytes = 8192;  // of names and values
 
     // `folder` holds "pages" and "static". `names` are the host names, with their ports, by which
     // the site is configured to be known; it also answers to the address and port it listens on.

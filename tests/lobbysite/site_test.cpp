@@ -6,6 +6,7 @@
 #include "launcher/session_file.h"
 #include "lobbysite/battle_list.h"
 #include "lobbysite/fields.h"
+#include "lobbysite/lobby_site.h"
 #include "lobbysite/pages.h"
 #include "lobbysite/session_files.h"
 #include "netbattle/lobby_password/lobby_password.h"
@@ -213,9 +214,13 @@ TEST_F(SiteTest, CapsTheHeadersOfARequest) {
         visitor.Send(request + "Connection: close\r\n\r\n");
         return tests::TRawVisitor::StatusOf(visitor.Answer());
     };
-    EXPECT_EQ(ask(40, 100), 200);
-    EXPECT_EQ(ask(1000, 1), 431);
-    EXPECT_EQ(ask(8, 8000), 431);
+    const int most =
+        static_cast<int>(TLobbySite::kMaxHeaderCount) - 2;  // beside Host and Connection
+    EXPECT_EQ(ask(most, 1), 200);
+    EXPECT_EQ(ask(most + 1, 1), 431);
+    EXPECT_EQ(ask(1, 8000), 200);
+    EXPECT_EQ(ask(1, TLobbySite::kMaxHeaderBytes), 431);
+    EXPECT_EQ(ask(3, 8000), 431);  // more than a connection holds
 }
 
 TEST_F(SiteTest, ASecondSiteCannotTakeThePort) {
