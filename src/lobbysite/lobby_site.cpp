@@ -65,7 +65,7 @@ std::string Authority(std::string_view text) {
     return authority.find(':') == std::string::npos ? authority + ":80" : authority;
 }
 
-// The site's address for reports, as settings.ini writes it: with or without a scheme and path.
+// One of the site's names as settings.ini writes it, with or without a scheme and a path.
 std::string AuthorityOfAddress(std::string_view address) {
     if (const size_t scheme = address.find("://"); scheme != std::string_view::npos) {
         address.remove_prefix(scheme + 3);
