@@ -23,7 +23,13 @@ using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
+// A sanitizer's shadow memory and quarantine are no part of the site as it ships; the looser cap
+// still catches memory that grows with the attack.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kMemoryCap = 256 * 1024;  // kB
+#else
 constexpr long kMemoryCap = 64 * 1024;  // kB
+#endif
 constexpr milliseconds kHonestPatience = 1s;
 constexpr auto kAttackLimit = 30s;  // for a flood that the site does not cut short
 
