@@ -24,7 +24,8 @@ public:
     static constexpr size_t kConnectionMemory = 16 * 1024;  // bytes
     static constexpr size_t kMaxBodySize = 4096;            // bytes
     static constexpr int kConnectionsPerAddress = 16;
-    static constexpr int kMaxConnections = 4000;
+    // With every connection's budget full, the site still stays below 64 MB.
+    static constexpr int kMaxConnections = 2048;
     static constexpr int kIdleTime = 5;          // seconds without a byte
     static constexpr int kRequestTime = 10'000;  // milliseconds for a whole request and answer
     static constexpr int kDeadlineCheck = 250;   // milliseconds
