@@ -53,7 +53,7 @@ void TGameForm::ShowGameState() {
     const bool paused = PlayScreen_ && Core_.Game().State() == core::gsPaused;
     // To a window's title, "[*]" would be a placeholder.
     const QString name =
-        QString::fromStdString(Core_.CurrentConfig()->General.Player.Name).replace("[*]", "[*][*]");
+        QString::fromStdString(Core_.CurrentConfig().Player().Name).replace("[*]", "[*][*]");
     setWindowTitle("Gravok Fracas - " + name + (paused ? " [Paused]" : ""));
     if (!paused) {
         PauseBox_.hide();
