@@ -50,10 +50,11 @@ struct TModeRules {
     bool TellsSentWeapons = false;    // ... and of the weapons sent, too
     bool NetworkLabels = false;       // names and lives over the boards, in place of scores
     const char* ScoreFile = nullptr;  // the high-score table; null for none
+    std::string_view NewGameItem;     // the Game menu's item that starts the mode again
 };
 
 constexpr std::array kModeRules{
-    TModeRules{.Mode = gmEmpty, .Name = "Empty"},
+    TModeRules{.Mode = gmEmpty, .Name = "Empty", .NewGameItem = "New Empty Game"},
     // Meant: Training has no acid defense, and its weapons go nowhere, for it has no target.
     TModeRules{.Mode = gmTraining,
                .Name = "Training",
@@ -63,7 +64,8 @@ constexpr std::array kModeRules{
                .Promotes = true,
                .OneBoard = true,
                .GuardTells = true,
-               .ScoreFile = "TScores.info"},
+               .ScoreFile = "TScores.info",
+               .NewGameItem = "New Training Game"},
     // Meant: Hand to Hand never promotes, and its menu item reads "New HandToHand Game".
     TModeRules{.Mode = gmHandToHand,
                .Name = "HandToHand",
@@ -73,7 +75,8 @@ constexpr std::array kModeRules{
                .AcidDefense = true,
                .GuardTells = true,
                .TellsSentWeapons = true,
-               .ScoreFile = "HScores.info"},
+               .ScoreFile = "HScores.info",
+               .NewGameItem = "New HandToHand Game"},
     TModeRules{.Mode = gmSelfAttack,
                .Name = "Self Attack",
                .Local = true,
@@ -84,7 +87,8 @@ constexpr std::array kModeRules{
                .AcidDefense = true,
                .OneBoard = true,
                .GuardTells = true,
-               .ScoreFile = "SScores.info"},
+               .ScoreFile = "SScores.info",
+               .NewGameItem = "New Self Attack Game"},
     // Meant: no profile may choose it, and it makes no players.
     TModeRules{.Mode = gmCooperative,
                .Name = "Cooperative Network Battle",
@@ -92,7 +96,8 @@ constexpr std::array kModeRules{
                .Targeting = TTargeting::Chosen,
                .Arsenal = TArsenal::Profile,
                .AcidDefense = true,
-               .NetworkLabels = true},
+               .NetworkLabels = true,
+               .NewGameItem = "New Cooperative Network Battle Game"},
     // Meant: only here does a defense out of charges wait for the player's leave to buy one.
     TModeRules{.Mode = gmNetworkBattle,
                .Name = "Network Battle",
@@ -103,7 +108,8 @@ constexpr std::array kModeRules{
                .Arsenal = TArsenal::Profile,
                .AutoBuyOnly = true,
                .AcidDefense = true,
-               .NetworkLabels = true},
+               .NetworkLabels = true,
+               .NewGameItem = "New Network Battle"},
 };
 
 constexpr const TModeRules& ModeRules(TGameMode mode) {

@@ -1,6 +1,7 @@
 #include "shell/window/main_menu.h"
 
 #include <array>
+#include <string_view>
 
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -81,10 +82,8 @@ TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
 void TMainMenu::SetNewXMode(core::TGameMode mode) {
     NewXMode_ = mode;
     NewXItem_->setVisible(mode != core::gmEmpty);
-    NewXItem_->setText(
-        mode == core::gmNetworkBattle
-            ? QString("New Network Battle")
-            : QString("New %1 Game").arg(QString::fromUtf8(core::ModeRules(mode).Name)));
+    const std::string_view item = core::ModeRules(mode).NewGameItem;
+    NewXItem_->setText(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
 }
 
 void TMainMenu::EnableStyle(TStyleId style, bool enabled) {
