@@ -119,7 +119,8 @@ struct TCallbacks {
     // The next request on the connection has a deadline of its own.
     static void Completed(void* closure, MHD_Connection* connection, void** state,
                           MHD_RequestTerminationCode) noexcept {
-        std::unique_ptr<TPending>(static_cast<TPending*>(std::exchange(*state, nullptr)));
+        const std::unique_ptr<TPending> ended(
+            static_cast<TPending*>(std::exchange(*state, nullptr)));
         auto& server = *static_cast<THttpServer*>(closure);
         if (const auto open = server.Open_.find(connection); open != server.Open_.end()) {
             open->second.Since = server.Clock_.TickCount();

@@ -128,6 +128,7 @@ TEST_F(FloodTest, TwentyRequestsOfTenThousandHeaders) {
     std::vector<int> outcomes(kRequests);  // 0 when the site stopped reading, else its status
     Withstand([&] {
         std::vector<std::jthread> attackers;
+        attackers.reserve(kRequests);
         for (int number = 0; number < kRequests; ++number) {
             attackers.emplace_back([&, number] {
                 TRawVisitor visitor(Site.Authority(), Neighbour(number));

@@ -40,14 +40,16 @@ protected:
     // A form on one of the site's own pages sends its origin; another client may not.
     httplib::Headers FromThisSite() const { return {{"Origin", "http://" + Site.Authority()}}; }
 
-    httplib::Result Create(TForm changes = {}, std::optional<httplib::Headers> headers = {}) {
+    httplib::Result Create(TForm changes = {},
+                           const std::optional<httplib::Headers>& headers = {}) {
         changes.merge(
             TForm{{"Name", "Brawl"}, {"PlayerName", "Anna"}, {"MaxPlayers", "3"}, {"Rounds", "7"}});
         return Site.Visitor().Post("/lobby/newSession.asp", headers.value_or(FromThisSite()),
                                    httplib::Params(changes.begin(), changes.end()));
     }
 
-    httplib::Result Join(const std::string& id, std::optional<httplib::Headers> headers = {}) {
+    httplib::Result Join(const std::string& id,
+                         const std::optional<httplib::Headers>& headers = {}) {
         return Site.Visitor().Post("/lobby/joinSession.asp", headers.value_or(FromThisSite()),
                                    httplib::Params{{"Battle", id}});
     }
@@ -195,6 +197,7 @@ TEST_F(SiteTest, TakesFormsOnlyFromItsOwnPages) {
 TEST_F(SiteTest, AFillerIsRefusedWithoutStoppingAnyoneElse) {
     const std::string filler = tests::Neighbour(0);
     std::vector<int> statuses;
+    statuses.reserve(200);
     for (int battle = 0; battle < 200; ++battle) {
         statuses.push_back(CreateFrom(filler));
     }

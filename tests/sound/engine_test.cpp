@@ -139,7 +139,7 @@ TEST_F(SoundEngineTest, ConvertsAnotherRateOnceAndKeepsItsLength) {
     const TSoundBufferPtr half = Make(TValues(kRate / 4, 12000), kRate / 2);
     Engine->PlaysSound(half.get(), false, true, 0, 0);
     const TValues played = PlayedUntilTheEndOf(half);
-    EXPECT_NEAR(static_cast<double>(played.size()), kRate / 2, 50);
+    EXPECT_NEAR(static_cast<double>(played.size()), kRate / 2.0, 50);
     const auto level =
         std::ranges::count_if(played, [](int value) { return std::abs(value - 12000) < 60; });
     EXPECT_GT(level, played.size() - 100) << "all but its edges at the level";
