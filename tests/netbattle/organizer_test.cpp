@@ -325,6 +325,20 @@ TEST_F(LobbyBattleTest, TheHostReportsAtFirstAboutOnceAMinuteAndAtTheStart) {
     EXPECT_EQ(bob.Local().LivesLeft(), 5);
 }
 
+TEST_F(LobbyBattleTest, AHostTellsNoOtherSite) {
+    const std::string elsewhere = EncodeLobbyText({"", "http://elsewhere/lobby"});
+    tests::TBattlePeerOptions options = FromLobby("open");
+    options.Lobby->Password = elsewhere.c_str();
+    TBattlePeer& ann = Enter("Ann", options);
+    TBattlePeer& bob = AddPeer("Bob", FromLobby("join"));
+    bob.Dialogs.TypedPassword = "sesame";
+    ASSERT_TRUE(bob.Connect());
+    Time.Advance(60000);
+    StartBattle();
+    EXPECT_THAT(ann.Requests, IsEmpty());
+    EXPECT_EQ(ann.Local().LivesLeft(), 5);
+}
+
 TEST_F(LobbyBattleTest, WithoutTheBattlePasswordTheProgramEnds) {
     Enter("Ann", FromLobby("open"));
     TBattlePeer& bob = AddPeer("Bob", FromLobby("join"));
