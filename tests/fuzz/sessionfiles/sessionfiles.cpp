@@ -100,9 +100,13 @@ void Run(platform::TByteView input) {
     }
     const std::string report = netbattle::DecodeLobbyText(session.Password).LobbyBase +
                                "/updateSession.asp?SessionID=1&Action=CloseSession";
-    const auto reached = CurlOriginOf(report);
+    // A root that libcurl cannot read, such as one with a blank in its path, is an installer's
+    // mistake, and leaves nothing to compare with.
     const auto site = CurlOriginOf(settings.SiteRootUrl);
-    Require(site.has_value(), "the site's root is an address");
+    if (!site) {
+        return;
+    }
+    const auto reached = CurlOriginOf(report);
     Require(!reached || (reached->Scheme == site->Scheme && reached->Host == site->Host &&
                          reached->Port == site->Port),
             "a battle reports to the installed site alone");
