@@ -9,7 +9,7 @@
 // -1 to 1. Each block that has a state gives one sample for each call.
 namespace assets {
 
-constexpr int kSampleRate = 24000;
+constexpr int kSampleRate = 48000;  // the mixer's, so that no sound is resampled
 
 using TSignal = std::vector<double>;
 

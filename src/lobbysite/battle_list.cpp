@@ -16,11 +16,16 @@ std::string RandomId() {
 
 }  // namespace
 
-std::optional<TBattle> TBattleList::Add(TBattlePlan plan, std::string hostAddress,
-                                        std::string siteAuthority) {
+std::variant<TBattle, TBattleList::TCrowding> TBattleList::Add(TBattlePlan plan,
+                                                               std::string hostAddress,
+                                                               std::string siteAuthority) {
     const auto lock = LockAndExpire();
     if (Entries_.size() >= kCapacity) {
-        return std::nullopt;
+        return TCrowding::ListFull;
+    }
+    if (std::ranges::count(Entries_, hostAddress, &TBattle::HostAddress) >=
+        static_cast<ptrdiff_t>(kBattlesPerAddress)) {
+        return TCrowding::AddressFull;
     }
     const TBattle battle{.Plan = std::move(plan),
                          .HostAddress = std::move(hostAddress),

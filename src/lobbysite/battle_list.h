@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "lobbysite/battle.h"
@@ -16,6 +17,7 @@ namespace lobbysite {
 class TBattleList {
 public:
     static constexpr size_t kCapacity = 200;
+    static constexpr size_t kBattlesPerAddress = 3;
 
     // In milliseconds. A host has to log in before its first report, and then sends one a minute.
     static constexpr int kArrivalTime = 5 * 60'000;
@@ -23,9 +25,12 @@ public:
 
     explicit TBattleList(const platform::TClock& clock) : Clock_(clock) {}
 
-    // Nothing when the list is full.
-    std::optional<TBattle> Add(TBattlePlan plan, std::string hostAddress,
-                               std::string siteAuthority);
+    // What stands in the way of a new battle.
+    enum class TCrowding { ListFull, AddressFull };
+
+    // One address has a few battles at most, so that a single visitor cannot fill the list.
+    std::variant<TBattle, TCrowding> Add(TBattlePlan plan, std::string hostAddress,
+                                         std::string siteAuthority);
 
     // A count of 0 or less closes the battle. False when there is no such battle.
     bool Report(std::string_view sessionId, int joined, std::optional<int> skillLevel);

@@ -53,12 +53,60 @@ int CheckedCount(std::optional<int> count, std::string_view what, int least, int
     return *count;
 }
 
+// The character that an escape such as "%2B" at the start of `text` stands for.
+std::optional<char> Escaped(std::string_view text) {
+    constexpr size_t kLength = 3;
+    constexpr int kHexadecimal = 16;
+    uint8_t code = 0;
+    const char* end = text.data() + kLength;
+    return text.size() >= kLength && text[0] == '%' &&
+                   std::from_chars(text.data() + 1, end, code, kHexadecimal).ptr == end
+               ? std::optional(static_cast<char>(code))
+               : std::nullopt;
+}
+
+std::string DecodeFormText(std::string_view text) {
+    std::string decoded;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (const std::optional<char> escaped = Escaped(text.substr(at))) {
+            decoded += *escaped;
+            at += 2;
+        } else {
+            decoded += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return decoded;
+}
+
 }  // namespace
 
+std::multimap<std::string, std::string> DecodeForm(std::string_view body) {
+    std::multimap<std::string, std::string> values;
+    while (!body.empty()) {
+        const std::string_view pair = body.substr(0, body.find('&'));
+        body.remove_prefix(std::min(pair.size() + 1, body.size()));
+        const size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            values.emplace(
+                DecodeFormText(pair.substr(0, equals)),
+                equals != std::string_view::npos ? DecodeFormText(pair.substr(equals + 1)) : "");
+        }
+    }
+    return values;
+}
+
+bool TFields::Has(std::string_view key) const {
+    return Find(key) != Values_.end();
+}
+
 std::string TFields::Text(std::string_view key) const {
-    const auto found = std::ranges::find_if(
-        Values_, [key](const auto& value) { return platform::SameText(value.first, key); });
+    const auto found = Find(key);
     return found != Values_.end() ? found->second : "";
+}
+
+std::multimap<std::string, std::string>::const_iterator TFields::Find(std::string_view key) const {
+    return std::ranges::find_if(
+        Values_, [key](const auto& value) { return platform::SameText(value.first, key); });
 }
 
 std::optional<int> TFields::Number(std::string_view key) const {

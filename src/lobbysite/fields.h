@@ -10,7 +10,15 @@
 
 namespace lobbysite {
 
-enum class TStatus { BadRequest = 400, Forbidden = 403, NotFound = 404, Gone = 410, Busy = 503 };
+enum class TStatus {
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    Gone = 410,
+    TooMany = 429,
+    HeadersTooLarge = 431,
+    Busy = 503,
+};
 
 // A request that the site turns down. The message is for the visitor.
 struct ERefused : platform::EError {
@@ -24,13 +32,21 @@ class TFields {
 public:
     explicit TFields(const std::multimap<std::string, std::string>& values) : Values_(values) {}
 
+    bool Has(std::string_view key) const;
+
     // Empty when it is missing.
     std::string Text(std::string_view key) const;
     std::optional<int> Number(std::string_view key) const;
 
 private:
+    std::multimap<std::string, std::string>::const_iterator Find(std::string_view key) const;
+
     const std::multimap<std::string, std::string>& Values_;
 };
+
+// The values of a form's body (application/x-www-form-urlencoded), decoded. A broken escape
+// stands for itself.
+std::multimap<std::string, std::string> DecodeForm(std::string_view body);
 
 constexpr size_t kMaxBattleNameLength = 40;  // characters, like the two below
 constexpr size_t kMaxHostNameLength = 18;

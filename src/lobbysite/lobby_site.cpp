@@ -2,35 +2,51 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
+#include <variant>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "launcher/api/session_file_type.h"
 #include "lobbysite/fields.h"
 #include "lobbysite/session_files.h"
+#include "platform/files.h"
+#include "platform/text.h"
 
 namespace lobbysite {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using THandled = httplib::Server::HandlerResponse;
-
-constexpr size_t kMaxBodySize = 4096;
 constexpr size_t kMaxAuthoritySize = 260;
-constexpr int kWorkerCount = 32;
-constexpr int kNotFound = static_cast<int>(TStatus::NotFound);
+constexpr std::string_view kScheme = "http://";
+constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 
-void Show(Response& response, const THtml& page) {
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(page.Markup(), "text/html; charset=utf-8");
+TAnswer Show(const THtml& page, int status = 200) {
+    return {.Status = status,
+            .ContentType = "text/html; charset=utf-8",
+            .Body = page.Markup(),
+            .Headers = {{"Cache-Control", "no-store"}}};
 }
 
-void HandOut(Response& response, const std::string& sessionFile) {
-    response.set_header("Content-Disposition", fmt::format("attachment; filename=\"battle{}\"",
-                                                           launcher::kSessionFileExtension));
-    response.set_content(sessionFile, launcher::kSessionFileType);
+// A page that stays the same for as long as the site runs.
+TAnswer ShowLasting(const THtml& page) {
+    TAnswer answer = Show(THtml());
+    answer.LastingBody = page.Markup();
+    return answer;
+}
+
+TAnswer HandOut(const std::string& sessionFile) {
+    return {.ContentType = launcher::kSessionFileType,
+            .Body = sessionFile,
+            .Headers = {{"Content-Disposition", fmt::format("attachment; filename=\"battle{}\"",
+                                                            launcher::kSessionFileExtension)}}};
+}
+
+std::string ContentTypeOf(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return extension == ".png"   ? "image/png"
+           : extension == ".css" ? "text/css; charset=utf-8"
+           : extension == ".js"  ? "text/javascript; charset=utf-8"
+                                 : "application/octet-stream";
 }
 
 bool IsAuthority(std::string_view text) {
@@ -41,148 +57,156 @@ bool IsAuthority(std::string_view text) {
            });
 }
 
-// A session file starts a program, so no other site's page may ask for one.
-void CheckOrigin(const Request& request) {
-    const std::string authority = request.get_header_value("Host");
-    if (!IsAuthority(authority)) {
-        throw ERefused(TStatus::BadRequest, "The request does not name this site.");
+// A host name in lower case, with its port even where that is HTTP's own.
+std::string Authority(std::string_view text) {
+    std::string authority(text);
+    std::ranges::transform(authority, authority.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
+    return authority.find(':') == std::string::npos ? authority + ":80" : authority;
+}
+
+// One of the site's names as settings.ini writes it, with or without a scheme and a path.
+std::string AuthorityOfAddress(std::string_view address) {
+    if (const size_t scheme = address.find("://"); scheme != std::string_view::npos) {
+        address.remove_prefix(scheme + 3);
     }
-    if (request.has_header("Origin") &&
-        !request.get_header_value("Origin").ends_with("://" + authority)) {
+    return Authority(address.substr(0, address.find('/')));
+}
+
+TValues Fields(const TRequest& request) {
+    TValues fields = request.Query;
+    if (request.Method == "POST" &&
+        platform::SameText(
+            TFields(request.Headers).Text("Content-Type").substr(0, kFormType.size()), kFormType)) {
+        fields.merge(DecodeForm(request.Body));
+    }
+    return fields;
+}
+
+// A session file starts a program, so only the site's own pages may ask for one, and a page
+// always says where it comes from. The scheme, host and port must all be the site's.
+void CheckOrigin(const TRequest& request) {
+    const TFields headers(request.Headers);
+    const std::string origin = headers.Text("Origin");
+    if (!origin.starts_with(kScheme) || !IsAuthority(origin.substr(kScheme.size())) ||
+        Authority(origin.substr(kScheme.size())) != Authority(headers.Text("Host"))) {
         throw ERefused(TStatus::Forbidden, "Battles begin only from this site's own pages.");
     }
 }
 
-// The library would hold a body of unannounced size in memory, however large.
-bool IsUnbounded(const Request& request) {
-    const bool bodiless = request.method == "GET" || request.method == "HEAD";
-    return request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
-           (!bodiless && !request.has_header("Content-Length"));
-}
-
-// Nothing here is worth fetching in parts, and the library puts no limit on the parts asked for.
-void IgnoreRanges(const Request& request) {
-    auto& changed = const_cast<Request&>(request);
-    changed.ranges.clear();
-    changed.headers.erase("Range");
-}
-
-// The library's default would let a second site share the port, each with half of the battles.
-void AllowQuickRestart(int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
-
 }  // namespace
 
-TLobbySite::TLobbySite(const std::filesystem::path& folder, const platform::TClock& clock)
-    : Pages_(folder / "pages"), Battles_(clock), Server_(std::make_unique<httplib::Server>()) {
-    Server_->new_task_queue = [] {
-        return std::make_unique<httplib::ThreadPool>(kWorkerCount).release();
-    };
-    Server_->set_keep_alive_max_count(1);  // an idle connection would occupy a worker
-    Server_->set_address_family(AF_INET);
-    Server_->set_socket_options(AllowQuickRestart);
-    Server_->set_payload_max_length(kMaxBodySize);
-    Server_->set_default_headers(
-        {{"Content-Security-Policy",
-          "default-src 'self'; style-src-attr 'unsafe-inline'; frame-ancestors 'none'"},
-         {"X-Content-Type-Options", "nosniff"}});
-    Server_->set_mount_point("/static", folder / "static", {{"Cache-Control", "max-age=3600"}});
-    RoutePages();
-    RouteBattles();
-    RouteFailures();
-}
-
-TLobbySite::~TLobbySite() = default;
-
-int TLobbySite::Bind(const std::string& address, int port) {
-    const int bound = port == 0                              ? Server_->bind_to_any_port(address)
-                      : Server_->bind_to_port(address, port) ? port
-                                                             : -1;
-    if (bound < 0) {
-        throw platform::EError(fmt::format("Cannot listen on {}, port {}", address, port));
+TLobbySite::TLobbySite(const std::filesystem::path& folder, const platform::TClock& clock,
+                       const std::vector<std::string>& names)
+    : Pages_(folder / "pages"),
+      FixedPages_{{"/", Pages_.Home()},
+                  {"/lobby/newSession.htm", Pages_.NewBattle()},
+                  {"/download.asp", Pages_.Upgrade()},
+                  {"/ashmoor/ashmoor.htm", Pages_.Ashmoor()}},
+      Battles_(clock),
+      Server_(clock, [this](const TRequest& request) { return Answer(request); }) {
+    for (const std::filesystem::path& file :
+         std::filesystem::directory_iterator(folder / "static")) {
+        StaticFiles_.emplace("/static/" + file.filename().string(),
+                             TStaticFile{ContentTypeOf(file),
+                                         std::string(platform::AsText(platform::LoadFile(file)))});
     }
-    return bound;
+    std::ranges::transform(names, std::back_inserter(Names_), AuthorityOfAddress);
 }
 
-void TLobbySite::Run() {
-    Server_->listen_after_bind();
-}
-
-void TLobbySite::RoutePages() {
-    const auto serve = [this](const char* pattern, THtml page) {
-        Server_->Get(pattern, [page = std::move(page)](const Request&, Response& response) {
-            Show(response, page);
-        });
-    };
-    serve("/", Pages_.Home());
-    serve(R"(/lobby/newSession\.htm)", Pages_.NewBattle());
-    serve(R"(/download\.asp)", Pages_.Upgrade());
-    serve(R"(/ashmoor/ashmoor\.htm)", Pages_.Ashmoor());
-    Server_->Get(R"(/lobby/lobby\.asp)", [this](const Request& request, Response& response) {
-        const int page = TFields(request.params).Number("Page").value_or(1);
-        Show(response, Pages_.Lobby(Battles_.Battles(), page));
-    });
-}
-
-void TLobbySite::RouteBattles() {
-    Server_->Post(R"(/lobby/newSession\.asp)", std::bind_front(&TLobbySite::CreateBattle, this));
-    Server_->Post(R"(/lobby/joinSession\.asp)", std::bind_front(&TLobbySite::JoinBattle, this));
-    Server_->Get(R"(/lobby/updateSession\.asp)", std::bind_front(&TLobbySite::TakeReport, this));
-}
-
-void TLobbySite::RouteFailures() {
-    Server_->set_pre_routing_handler([](const Request& request, Response&) {
-        IgnoreRanges(request);
-        if (IsUnbounded(request)) {
-            throw ERefused(TStatus::BadRequest, "A request must say how long it is.");
-        }
-        return THandled::Unhandled;
-    });
-    Server_->set_exception_handler(
-        [this](const Request&, Response& response, const std::exception_ptr& error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const ERefused& refusal) {
-                response.status = static_cast<int>(refusal.Status);
-                Show(response, Pages_.Refusal(refusal.what()));
-            } catch (const std::exception&) {
-                response.status = static_cast<int>(TStatus::Busy);
-            }
-        });
-    Server_->set_error_handler([this](const Request& request, Response& response) {
-        IgnoreRanges(request);
-        if (response.body.empty()) {
-            Show(response, Pages_.Refusal(response.status == kNotFound
-                                              ? "There is no such page here."
-                                              : "The site cannot answer this request."));
-        }
-    });
-}
-
-void TLobbySite::CreateBattle(const Request& request, Response& response) {
-    CheckOrigin(request);
-    const auto battle = Battles_.Add(ReadBattlePlan(TFields(request.params)), request.remote_addr,
-                                     request.get_header_value("Host"));
-    if (!battle) {
-        throw ERefused(TStatus::Busy, "The lobby is full. Join one of its battles, or try later.");
+TAnswer TLobbySite::Answer(const TRequest& request) {
+    TAnswer answer;
+    try {
+        answer = Route(request);
+    } catch (const ERefused& refusal) {
+        answer = Show(Pages_.Refusal(refusal.what()), static_cast<int>(refusal.Status));
+    } catch (const std::exception&) {
+        answer = {.Status = static_cast<int>(TStatus::Busy)};
     }
-    HandOut(response, HostSessionFile(*battle, request.local_addr));
+    answer.Headers.emplace_back(
+        "Content-Security-Policy",
+        "default-src 'self'; style-src-attr 'unsafe-inline'; frame-ancestors 'none'");
+    answer.Headers.emplace_back("X-Content-Type-Options", "nosniff");
+    return answer;
 }
 
-void TLobbySite::JoinBattle(const Request& request, Response& response) {
+TAnswer TLobbySite::Route(const TRequest& request) {
+    const size_t headerBytes =
+        std::accumulate(request.Headers.begin(), request.Headers.end(), size_t{0},
+                        [](size_t sum, const auto& header) {
+                            return sum + header.first.size() + header.second.size();
+                        });
+    if (request.Headers.size() > kMaxHeaderCount || headerBytes > kMaxHeaderBytes) {
+        throw ERefused(TStatus::HeadersTooLarge,
+                       "The request's headers are too many, or too long.");
+    }
+    CheckHost(request);
+    const bool get = request.Method == "GET" || request.Method == "HEAD";
+    const bool post = request.Method == "POST";
+    if (const auto page = FixedPages_.find(request.Path); get && page != FixedPages_.end()) {
+        return ShowLasting(page->second);
+    }
+    if (const auto file = StaticFiles_.find(request.Path); get && file != StaticFiles_.end()) {
+        return {.ContentType = file->second.ContentType,
+                .LastingBody = file->second.Bytes,
+                .Headers = {{"Cache-Control", "max-age=3600"}}};
+    }
+    if (get && request.Path == "/lobby/lobby.asp") {
+        const int page = TFields(request.Query).Number("Page").value_or(1);
+        return Show(Pages_.Lobby(Battles_.Battles(), page));
+    }
+    if (get && request.Path == "/lobby/updateSession.asp") {
+        return TakeReport(request);
+    }
+    if (post && request.Path == "/lobby/newSession.asp") {
+        return CreateBattle(request);
+    }
+    if (post && request.Path == "/lobby/joinSession.asp") {
+        return JoinBattle(request);
+    }
+    throw ERefused(TStatus::NotFound, "There is no such page here.");
+}
+
+// A page of another site whose name has been pointed at this one must not pass for its own.
+void TLobbySite::CheckHost(const TRequest& request) const {
+    const std::string host = TFields(request.Headers).Text("Host");
+    if (!IsAuthority(host) ||
+        (Authority(host) != fmt::format("{}:{}", request.LocalAddress, request.LocalPort) &&
+         std::ranges::count(Names_, Authority(host)) == 0)) {
+        throw ERefused(TStatus::BadRequest, "The request does not name this site.");
+    }
+}
+
+TAnswer TLobbySite::CreateBattle(const TRequest& request) {
     CheckOrigin(request);
-    const auto battle = Battles_.Find(TFields(request.params).Text("Battle"));
+    const auto added = Battles_.Add(ReadBattlePlan(TFields(Fields(request))), request.RemoteAddress,
+                                    TFields(request.Headers).Text("Host"));
+    if (const auto* crowding = std::get_if<TBattleList::TCrowding>(&added)) {
+        throw *crowding == TBattleList::TCrowding::ListFull
+            ? ERefused(TStatus::Busy, "The lobby is full. Join one of its battles, or try later.")
+            : ERefused(TStatus::TooMany,
+                       "Your computer has opened as many battles as it may. Close one first.");
+    }
+    return HandOut(HostSessionFile(std::get<TBattle>(added), request.LocalAddress));
+}
+
+TAnswer TLobbySite::JoinBattle(const TRequest& request) {
+    CheckOrigin(request);
+    const auto battle = Battles_.Find(TFields(Fields(request)).Text("Battle"));
     if (!battle || !battle->Joinable()) {
         throw ERefused(TStatus::Gone, "That battle is full, or has begun without you.");
     }
-    HandOut(response, GuestSessionFile(*battle, request.local_addr));
+    return HandOut(GuestSessionFile(*battle, request.LocalAddress));
 }
 
-// The game writes "SessionID" and the reporter library "SessionId".
-void TLobbySite::TakeReport(const Request& request, Response& response) {
-    const TFields query(request.params);
+// The game writes "SessionID" and the reporter library "SessionId". Neither is a browser, so
+// neither sends an origin: what a report needs is the battle's secret id. A page that does send
+// one must be the site's own.
+TAnswer TLobbySite::TakeReport(const TRequest& request) {
+    if (TFields(request.Headers).Has("Origin")) {
+        CheckOrigin(request);
+    }
+    const TFields query(request.Query);
     const std::string action = query.Text("Action");
     const std::optional<int> joined = action == "CloseSession"    ? 0
                                       : action == "UpdateSession" ? query.Number("Joined")
@@ -193,7 +217,7 @@ void TLobbySite::TakeReport(const Request& request, Response& response) {
     if (!Battles_.Report(query.Text("SessionId"), *joined, query.Number("SkillLevel"))) {
         throw ERefused(TStatus::NotFound, "There is no such battle.");
     }
-    response.set_content("OK", "text/plain");
+    return {.ContentType = "text/plain", .Body = "OK"};
 }
 
 }  // namespace lobbysite

@@ -1,6 +1,8 @@
 // The lobby web site. Arguments, both optional: the IPv4 address to listen on (127.0.0.1 unless
 // given; 0.0.0.0 for every one) and the port (that of the setting LobbyHost; 0 for any free one).
 
+#include <sys/resource.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -30,17 +32,27 @@ std::string PortOf(const std::string& host) {
     return colon != std::string::npos ? host.substr(colon + 1) : "80";
 }
 
+// The site keeps a descriptor for each of its connections, more than the usual 1,024.
+void AllowEveryConnection() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void Serve(const std::vector<std::string>& arguments) {
     if (arguments.size() > 2 || (!arguments.empty() && arguments[0].starts_with('-'))) {
         throw platform::EError(kUsage);
     }
     const std::filesystem::path folder = platform::ProgramFolder();
     const std::string address = arguments.empty() ? "127.0.0.1" : arguments[0];
-    const int wanted = ReadPort(
-        arguments.size() == 2 ? arguments[1] : PortOf(platform::LoadSettings(folder).LobbyHost));
+    const platform::TSettings settings = platform::LoadSettings(folder);
+    const int wanted = ReadPort(arguments.size() == 2 ? arguments[1] : PortOf(settings.LobbyHost));
 
+    AllowEveryConnection();
     const platform::TSystemClock clock;
-    lobbysite::TLobbySite site(folder / "site", clock);
+    lobbysite::TLobbySite site(folder / "site", clock, {settings.SiteRootUrl, settings.LobbyHost});
     const int port = site.Bind(address, wanted);
     std::cout << "The lobby is open at http://" << address << ':' << port << "/\n" << std::flush;
     site.Run();

@@ -14,7 +14,8 @@ struct TPcmFormat {
     int Channels;
 };
 
-// It keeps its mixer alive, so it stays safe to use after the engine has stopped.
+// The samples of a sound, at the mixer's rate. It keeps its mixer alive, so it stays safe to use
+// after the engine has stopped.
 class TSoundBuffer final : public DSoundBuffer {
 public:
     // Silent at first. Null for an impossible format or size.
@@ -22,7 +23,7 @@ public:
                                                 const TPcmFormat& format, uint32_t bytes);
 
     TSoundBuffer(std::shared_ptr<TMixer> mixer, std::shared_ptr<TSamples> samples,
-                 int bytesPerValue);
+                 const TPcmFormat& format);
     TSoundBuffer(const TSoundBuffer&) = delete;
     TSoundBuffer& operator=(const TSoundBuffer&) = delete;
     ~TSoundBuffer() { Stop(); }
@@ -33,7 +34,8 @@ public:
 
     std::unique_ptr<TSoundBuffer> Duplicate(std::shared_ptr<TMixer> mixer) const;
 
-    // False, with the samples unchanged, when they are fewer than `bytes` or `fill` fails.
+    // Samples at another rate than the mixer's are converted to it here, once. False, with the
+    // samples unchanged, when they are fewer than `bytes` or `fill` fails.
     bool Fill(uint32_t bytes, TFillSoundProc& fill, void* user);
 
     void Play(const TPlayOrder& order) { Mixer_->Play(Voice_, order); }
@@ -42,7 +44,7 @@ public:
 private:
     std::shared_ptr<TMixer> Mixer_;
     std::shared_ptr<TSamples> Samples_;
-    int BytesPerValue_;
+    TPcmFormat Format_;
     size_t Bytes_ = 0;  // as asked for, a broken last frame included
     TVoice Voice_;
     uint32_t References_ = 1;

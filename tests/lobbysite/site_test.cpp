@@ -1,12 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "launcher/api/session_file_type.h"
 #include "launcher/session_file.h"
 #include "lobbysite/battle_list.h"
+#include "lobbysite/fields.h"
+#include "lobbysite/lobby_site.h"
 #include "lobbysite/pages.h"
 #include "lobbysite/session_files.h"
 #include "netbattle/lobby_password/lobby_password.h"
+#include "platform/settings.h"
+#include "tests/lobbysite/support/raw_visitor.h"
 #include "tests/lobbysite/support/running_site.h"
 #include "tests/support/folders.h"
 #include "tests/support/manual_time.h"
@@ -24,18 +29,40 @@ std::vector<std::string> Matches(const std::string& text, const char* pattern) {
     return {std::sregex_token_iterator(text.begin(), text.end(), expression, 1), {}};
 }
 
+// The site's name in settings.ini, which need not be the address that it listens on.
+std::string ConfiguredName() {
+    const std::string root = platform::LoadSettings(tests::GameFolder()).SiteRootUrl;
+    return root.substr(root.find("//") + 2, root.rfind('/') - root.find("//") - 2);
+}
+
 class SiteTest : public testing::Test {
 protected:
-    httplib::Result Create(TForm changes = {}, const httplib::Headers& headers = {}) {
+    // A form on one of the site's own pages sends its origin; another client may not.
+    httplib::Headers FromThisSite() const { return {{"Origin", "http://" + Site.Authority()}}; }
+
+    httplib::Result Create(TForm changes = {}, std::optional<httplib::Headers> headers = {}) {
         changes.merge(
             TForm{{"Name", "Brawl"}, {"PlayerName", "Anna"}, {"MaxPlayers", "3"}, {"Rounds", "7"}});
-        return Site.Visitor().Post("/lobby/newSession.asp", headers,
+        return Site.Visitor().Post("/lobby/newSession.asp", headers.value_or(FromThisSite()),
                                    httplib::Params(changes.begin(), changes.end()));
     }
 
-    httplib::Result Join(const std::string& id, const httplib::Headers& headers = {}) {
-        return Site.Visitor().Post("/lobby/joinSession.asp", headers,
+    httplib::Result Join(const std::string& id, std::optional<httplib::Headers> headers = {}) {
+        return Site.Visitor().Post("/lobby/joinSession.asp", headers.value_or(FromThisSite()),
                                    httplib::Params{{"Battle", id}});
+    }
+
+    // The status of a new battle's form, sent from another address of this computer.
+    int CreateFrom(const std::string& address) const {
+        constexpr std::string_view kForm = "Name=Brawl&PlayerName=Anna&MaxPlayers=3&Rounds=7";
+        tests::TRawVisitor visitor(Site.Authority(), address);
+        visitor.Send(
+            fmt::format("POST /lobby/newSession.asp HTTP/1.1\r\nHost: {0}\r\n"
+                        "Origin: http://{0}\r\nConnection: close\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\n"
+                        "Content-Length: {1}\r\n\r\n{2}",
+                        Site.Authority(), kForm.size(), kForm));
+        return tests::TRawVisitor::StatusOf(visitor.Answer());
     }
 
     int Report(const std::string& query) {
@@ -81,7 +108,9 @@ TEST_F(SiteTest, HostAndGuestGetFilesForTheSameBattle) {
     const auto host = Launched(Create({{"Name", name}, {"Password", password}}));
     Report("SessionID=" + host.PlayerLobbyId + "&Action=UpdateSession&Joined=1&SkillLevel=2");
     // The passwords must agree even when the two know the site by different names.
-    const auto guest = Launched(Join(JoinButtons().at(0), {{"Host", "annas-computer:47680"}}));
+    const auto guest = Launched(Join(
+        JoinButtons().at(0),
+        httplib::Headers{{"Host", ConfiguredName()}, {"Origin", "http://" + ConfiguredName()}}));
 
     EXPECT_TRUE(host.CreateSession);
     EXPECT_FALSE(guest.CreateSession);
@@ -136,15 +165,75 @@ TEST_F(SiteTest, RefusesWhatCannotGoIntoASessionFile) {
     for (const auto& fault : faults) {
         EXPECT_EQ(Create({fault})->status, 400) << fault.first << " = " << fault.second;
     }
-    EXPECT_EQ(Create({}, {{"Host", "site/\x07"}})->status, 400);
-    EXPECT_EQ(Create({}, {{"Origin", "http://elsewhere"}})->status, 403);
     EXPECT_THAT(Site.Lobby(), HasSubstr("All quiet"));
+}
+
+// Another site's page must not get a session file, not even by having its name point at ours.
+TEST_F(SiteTest, TakesFormsOnlyFromItsOwnPages) {
+    const std::string site = Site.Authority();
+    const std::vector<std::pair<httplib::Headers, int>> cases{
+        {{{"Host", "evil.example:47680"}, {"Origin", "http://evil.example:47680"}}, 400},
+        {{{"Host", "evil.example"}}, 400},
+        {{{"Host", "site/\x07"}}, 400},
+        {{}, 403},
+        {{{"Origin", "null"}}, 403},
+        {{{"Origin", "http://elsewhere"}}, 403},
+        {{{"Origin", "https://" + site}}, 403},
+        {{{"Origin", "http://elsewhere/://" + site}}, 403},
+        {{{"Origin", "http://" + site + ".evil.example"}}, 403},
+        {{{"Origin", "http://" + site}}, 200},
+        {{{"Host", ConfiguredName()}, {"Origin", "http://" + ConfiguredName()}}, 200},
+    };
+    for (const auto& [headers, status] : cases) {
+        const auto answer = Create({}, headers);
+        EXPECT_EQ(answer->status, status) << testing::PrintToString(headers);
+    }
+    EXPECT_EQ(Site.Visitor().Get("/lobby/lobby.asp", {{"Host", "evil.example:47680"}})->status,
+              400);
+}
+
+TEST_F(SiteTest, AFillerIsRefusedWithoutStoppingAnyoneElse) {
+    const std::string filler = tests::Neighbour(0);
+    std::vector<int> statuses;
+    for (int battle = 0; battle < 200; ++battle) {
+        statuses.push_back(CreateFrom(filler));
+    }
+    const auto accepted = static_cast<size_t>(std::ranges::count(statuses, 200));
+    EXPECT_EQ(accepted, TBattleList::kBattlesPerAddress);
+    EXPECT_EQ(std::ranges::count(statuses, 429), 200 - accepted);
+    EXPECT_EQ(CreateFrom(tests::Neighbour(1)), 200);
+}
+
+TEST_F(SiteTest, CapsTheHeadersOfARequest) {
+    const auto ask = [&](int count, size_t length) {
+        tests::TRawVisitor visitor(Site.Authority());
+        std::string request = "GET / HTTP/1.1\r\nHost: " + Site.Authority() + "\r\n";
+        for (int header = 0; header < count; ++header) {
+            request += fmt::format("X-{}: {}\r\n", header, std::string(length, 'x'));
+        }
+        visitor.Send(request + "Connection: close\r\n\r\n");
+        return tests::TRawVisitor::StatusOf(visitor.Answer());
+    };
+    const int most =
+        static_cast<int>(TLobbySite::kMaxHeaderCount) - 2;  // beside Host and Connection
+    EXPECT_EQ(ask(most, 1), 200);
+    EXPECT_EQ(ask(most + 1, 1), 431);
+    EXPECT_EQ(ask(1, 8000), 200);
+    EXPECT_EQ(ask(1, TLobbySite::kMaxHeaderBytes), 431);
+    EXPECT_EQ(ask(3, 8000), 431);  // more than a connection holds
 }
 
 TEST_F(SiteTest, ASecondSiteCannotTakeThePort) {
     const std::string port = Site.Authority().substr(Site.Authority().find(':') + 1);
     tests::TProcess second({{tests::GameFolder() / "GF Lobby Site", "127.0.0.1", port}});
     EXPECT_EQ(second.AwaitExit(), EXIT_FAILURE);
+}
+
+TEST(FormTest, DecodesEscapesAndLeavesBrokenOnesAsTheyStand) {
+    using TPairs = std::vector<std::pair<std::string, std::string>>;
+    const auto decoded = DecodeForm("Name=a+%2B%c3%a9&Rounds&=x&&%zz=%4&Name=%");
+    EXPECT_EQ(TPairs(decoded.begin(), decoded.end()),
+              (TPairs{{"", "x"}, {"%zz", "%4"}, {"Name", "a +é"}, {"Name", "%"}, {"Rounds", ""}}));
 }
 
 TEST(SessionFilesTest, SendAGuestToTheSiteForAHostOnTheSitesComputer) {
@@ -155,8 +244,10 @@ TEST(SessionFilesTest, SendAGuestToTheSiteForAHostOnTheSitesComputer) {
 
 class BattleListTest : public testing::Test {
 protected:
-    std::optional<TBattle> Add(const std::string& name) {
-        return List.Add({.Name = name, .MaxPlayers = 4}, "10.0.0.7", "lobby");
+    std::optional<TBattle> Add(const std::string& name, const std::string& address = "10.0.0.7") {
+        auto added = List.Add({.Name = name, .MaxPlayers = 4}, address, "lobby");
+        const auto* battle = std::get_if<TBattle>(&added);
+        return battle != nullptr ? std::optional(*battle) : std::nullopt;
     }
 
     tests::TManualTime Time;
@@ -177,11 +268,23 @@ TEST_F(BattleListTest, ABattleLastsAsLongAsItsReports) {
     EXPECT_TRUE(List.Battles().empty());
 }
 
+TEST_F(BattleListTest, AnAddressHasAFewBattlesAtMost) {
+    std::vector<std::string> ids;
+    for (size_t number = 0; number < TBattleList::kBattlesPerAddress; ++number) {
+        ids.push_back(Add("mine").value().SessionId);
+    }
+    EXPECT_FALSE(Add("one more"));
+    EXPECT_TRUE(Add("a neighbour's", "10.0.0.8"));
+    List.Report(ids.front(), 0, {});
+    EXPECT_TRUE(Add("mine again"));
+}
+
 TEST_F(BattleListTest, AFullListTakesNoMoreAndIsShownInPages) {
     for (size_t number = 1; number <= TBattleList::kCapacity; ++number) {
-        ASSERT_TRUE(Add("No. " + std::to_string(number)));
+        ASSERT_TRUE(Add("No. " + std::to_string(number),
+                        fmt::format("10.0.{}.{}", number / 100, number % 100)));
     }
-    EXPECT_FALSE(Add("one too many"));
+    EXPECT_FALSE(Add("one too many", "10.0.9.9"));
 
     const TPages pages(tests::GameFolder() / "site/pages");
     for (const auto& [page, first] : {std::pair(-5, "1"), {2, "11"}, {INT_MAX, "191"}}) {

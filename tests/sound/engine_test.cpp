@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <numeric>
 
 #include <gmock/gmock.h>
 
 #include "media/sound/sound_engine.h"
+#include "media/sound/wave.h"
+#include "platform/resources/packed_library.h"
 #include "tests/sound/recorded_test.h"
 
 namespace sound {
@@ -15,11 +19,34 @@ using testing::Each;
 using TValues = std::vector<int16_t>;
 
 constexpr uint32_t kRate = tests::TAudioRecording::kRate;
+constexpr size_t kFadeFrames = kRate / 100;  // longer than the fade of a sound that is cut off
 
 TValues Ramp(int count) {
     TValues ramp(count);
     std::iota(ramp.begin(), ramp.end(), 1);
     return ramp;
+}
+
+// A low hum that swells in and dies away: its steps are small, so any cut stands out.
+TValues Hum() {
+    TValues hum(kRate);
+    for (size_t at = 0; at < hum.size(); ++at) {
+        const double time = static_cast<double>(at) / kRate;
+        const double swell = std::min({time / 0.01, std::exp(-time), (1 - time) / 0.05});
+        hum[at] = static_cast<int16_t>(
+            std::lround(20000 * swell * std::sin(2 * std::numbers::pi * 110 * time)));
+    }
+    return hum;
+}
+
+// The largest change from one frame to the next, on either side.
+int LargestStep(const tests::TStereo& heard) {
+    int largest = 0;
+    for (size_t at = 1; at < heard.Left.size(); ++at) {
+        largest = std::max({largest, std::abs(heard.Left[at] - heard.Left[at - 1]),
+                            std::abs(heard.Right[at] - heard.Right[at - 1])});
+    }
+    return largest;
 }
 
 class SoundEngineTest : public tests::RecordedTest {
@@ -37,6 +64,17 @@ protected:
         return TSoundBufferPtr(buffer);
     }
 
+    // A sound of the game, which is 16-bit.
+    TSoundBufferPtr Load(const std::string& library, const std::string& name) {
+        const auto resources = platform::TPackedResourceFolder(tests::GameFolder()).Open(library);
+        const media::TWave wave =
+            media::ReadWave(resources->Load(platform::TResourceKind::RcData, name));
+        TValues values(wave.Data.size() / sizeof(int16_t));
+        platform::TByteReader reader(wave.Data);
+        std::ranges::generate(values, [&] { return reader.ReadI16(); });
+        return Make(values, wave.SamplesPerSec, wave.Channels);
+    }
+
     TSoundBufferPtr Duplicate(const TSoundBufferPtr& source) {
         DSoundBuffer* copy = nullptr;
         Engine->DuplicateSound(source.get(), &copy);
@@ -44,13 +82,25 @@ protected:
     }
 
     // All that the left side has played by the time the buffer ends, without the silences.
-    TValues PlayedUntilTheEndOf(const TSoundBufferPtr& buffer) {
+    TValues PlayedUntilTheEndOf(const TSoundBufferPtr& buffer, size_t from = 0) {
         while (buffer->IsPlaying()) {
             Recording.Mark();
         }
-        TValues played = Recording.Listen(0, Recording.Mark()).Left;
+        TValues played = Recording.Listen(from, Recording.Mark() - from).Left;
         std::erase(played, 0);
         return played;
+    }
+
+    // Lets what plays go on for that long after `from`.
+    void Wait(size_t from, int milliseconds) const {
+        Recording.Listen(from, milliseconds * kRate / 1000);
+    }
+
+    tests::TStereo HeardUntilSilent(size_t from, const TSoundBufferPtr& buffer) const {
+        while (buffer && buffer->IsPlaying()) {
+            Recording.Mark();
+        }
+        return Recording.Listen(from, Recording.Mark() - from);
     }
 
     std::unique_ptr<media::TSoundEngine> Engine =
@@ -72,7 +122,7 @@ TEST_F(SoundEngineTest, VolumeLowersBothSidesAndPanOnlyTheFarOne) {
 }
 
 TEST_F(SoundEngineTest, DuplicatesPlayTogetherAndTheirSumSaturates) {
-    TSoundBufferPtr master = Make(std::vector<uint8_t>{0xE0, 0x20}, 11025, 2);
+    TSoundBufferPtr master = Make(std::vector<uint8_t>{0xE0, 0x20}, kRate, 2);
     const TSoundBufferPtr first = Duplicate(master);
     TSoundBufferPtr second = Duplicate(master);
     master.reset();
@@ -85,35 +135,68 @@ TEST_F(SoundEngineTest, DuplicatesPlayTogetherAndTheirSumSaturates) {
     EXPECT_THAT(Hear().Left, Each(0x6000));
 }
 
-TEST_F(SoundEngineTest, LoopsWithoutAGapAtAnyRate) {
-    const TSoundBufferPtr loop = Make(TValues{100, 200, 500}, kRate / 2);
-    Engine->PlaysSound(loop.get(), true, true, 0, 0);
-    const TValues heard = Hear().Left;
-    const TValues turn{100, 150, 200, 350, 500, 300, 100, 150};
-    EXPECT_NE(std::search(heard.begin(), heard.end(), turn.begin(), turn.end()), heard.end());
+TEST_F(SoundEngineTest, ConvertsAnotherRateOnceAndKeepsItsLength) {
+    const TSoundBufferPtr half = Make(TValues(kRate / 4, 12000), kRate / 2);
+    Engine->PlaysSound(half.get(), false, true, 0, 0);
+    const TValues played = PlayedUntilTheEndOf(half);
+    EXPECT_NEAR(static_cast<double>(played.size()), kRate / 2, 50);
+    const auto level =
+        std::ranges::count_if(played, [](int value) { return std::abs(value - 12000) < 60; });
+    EXPECT_GT(level, played.size() - 100) << "all but its edges at the level";
 }
 
 TEST_F(SoundEngineTest, ContinuesWhereItStopped) {
-    const TSoundBufferPtr ramp = Make(Ramp(32000));
-    Engine->PlaysSound(ramp.get(), true, true, 0, 0);
+    const TValues ramp = Ramp(32000);
+    const TSoundBufferPtr buffer = Make(ramp);
+    Engine->PlaysSound(buffer.get(), true, true, 0, 0);
     Recording.Mark();
-    Engine->StopsSound(ramp.get());
+    Engine->StopsSound(buffer.get());
     EXPECT_THAT(Hear().Left, Each(0));
-    Engine->PlaysSound(ramp.get(), false, false, 0, 0);
-    const TValues played = PlayedUntilTheEndOf(ramp);
-    EXPECT_EQ(played.size() % 32000, 0U);
-    EXPECT_EQ(TValues(played.end() - 32000, played.end()), Ramp(32000));
+    const size_t stopped = Recording.Mark();
+    Engine->PlaysSound(buffer.get(), false, false, 0, 0);
+    const TValues played = PlayedUntilTheEndOf(buffer, stopped);
+    ASSERT_LT(played.size(), ramp.size());
+    EXPECT_EQ(played, TValues(ramp.end() - played.size(), ramp.end()));
 }
 
-TEST_F(SoundEngineTest, RewindingRestartsAPlayingSound) {
-    // The device takes an even number of frames at a time, so a turn of this loop is cut short.
-    const TSoundBufferPtr ramp = Make(Ramp(20011));
-    Engine->PlaysSound(ramp.get(), true, true, 0, 0);
-    Recording.Mark();
-    Engine->PlaysSound(ramp.get(), false, true, 0, 0);
-    const TValues played = PlayedUntilTheEndOf(ramp);
-    EXPECT_NE(played.size() % 20011, 0U);
-    EXPECT_EQ(TValues(played.end() - 20011, played.end()), Ramp(20011));
+TEST_F(SoundEngineTest, RewindingRestartsAPlayingSoundAtOnce) {
+    const TSoundBufferPtr buffer = Make(Ramp(20011));
+    Engine->PlaysSound(buffer.get(), true, true, 0, 0);
+    const size_t restarted = Recording.Mark();
+    Engine->PlaysSound(buffer.get(), false, true, 0, 0);
+    const TValues played = PlayedUntilTheEndOf(buffer, restarted);
+    ASSERT_GE(played.size(), 20011U);
+    const TValues again(played.end() - 20011, played.end());
+    const TValues ramp = Ramp(20011);
+    EXPECT_EQ(TValues(again.begin() + kFadeFrames, again.end()),
+              TValues(ramp.begin() + kFadeFrames, ramp.end()));
+    // What was cut off fades out under the new start, which does not wait for it.
+    EXPECT_TRUE(
+        std::equal(ramp.begin(), ramp.begin() + kFadeFrames / 5, again.begin(), std::less()));
+}
+
+TEST_F(SoundEngineTest, ACutSoundFadesOutNoSteeperThanItBegins) {
+    TSoundBufferPtr sounds[] = {Make(Hum()), Load("MGravokSnd.Dll", "LineCompleted"),
+                                Load("MGravokSnd.Dll", "Acid"),
+                                Load("EATMESnd.DLL", "TicTacTimer")};
+    for (TSoundBufferPtr& buffer : sounds) {
+        SCOPED_TRACE(&buffer - sounds);
+        size_t from = Recording.Mark();
+        Engine->PlaysSound(buffer.get(), false, true, 0, 0);
+        const int alone = LargestStep(HeardUntilSilent(from, buffer));
+
+        from = Recording.Mark();
+        Engine->PlaysSound(buffer.get(), false, true, 0, 0);
+        Wait(from, 490);
+        Engine->PlaysSound(buffer.get(), false, true, 0, 0);
+        Wait(from, 700);
+        Engine->StopsSound(buffer.get());
+        Wait(from, 800);
+        Engine->PlaysSound(buffer.get(), false, true, 0, 0);
+        Wait(from, 1100);
+        buffer.reset();  // as at the end of a game
+        EXPECT_LE(LargestStep(HeardUntilSilent(from, buffer)), alone);
+    }
 }
 
 TEST_F(SoundEngineTest, RefusesImpossibleSoundsAndOutlivesItsEngine) {

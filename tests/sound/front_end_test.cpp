@@ -129,7 +129,7 @@ TEST(WaveTest, RefusesImpossibleFormatsAndSizes) {
     }
 }
 
-TEST(SoundLibrariesTest, HoldEverySoundWithHeadroomAndWithoutClicks) {
+TEST(SoundLibrariesTest, HoldEverySoundAtTheDevicesRateWithHeadroomAndWithoutClicks) {
     constexpr int kMinus3Decibels = 23197;
     const struct {
         const char* Library;
@@ -149,6 +149,7 @@ TEST(SoundLibrariesTest, HoldEverySoundWithHeadroomAndWithoutClicks) {
         for (const std::string& name : sounds) {
             SCOPED_TRACE(name);
             const TWave wave = ReadWave(library->Load(TResourceKind::RcData, name));
+            EXPECT_EQ(wave.SamplesPerSec, tests::TAudioRecording::kRate) << "played as it is";
             const std::vector<int16_t> left = tests::SplitChannels(wave.Data).Left;
             EXPECT_THAT(Peak(left),
                         testing::AllOf(testing::Gt(5000), testing::Le(kMinus3Decibels)));

@@ -19,6 +19,8 @@ public:
 
     httplib::Client Visitor() const { return httplib::Client("http://" + Authority_); }
 
+    int ProcessId() const { return Program_->Id(); }
+
     // The markup of the lobby's list.
     std::string Lobby(int page = 1) const;
 
