@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <memory>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -170,6 +171,9 @@ TEST_F(BrowserTest, StaysOnTheSiteWhateverAPageTries) {
     });
     const int port = elsewhere.bind_to_any_port("127.0.0.1");
     const std::jthread serving([&] { elsewhere.listen_after_bind(); });
+    // Stopped before `serving` joins, also when a wait below fails.
+    const std::unique_ptr<httplib::Server, void (*)(httplib::Server*)> stopping(
+        &elsewhere, [](httplib::Server* server) { server->stop(); });
     {
         const std::scoped_lock lock(Lock);
         ElsewhereRoot = "http://127.0.0.1:" + std::to_string(port);
@@ -188,7 +192,6 @@ TEST_F(BrowserTest, StaysOnTheSiteWhateverAPageTries) {
     });
     browser->Signal(SIGTERM);
     browser->AwaitExit();
-    elsewhere.stop();
     EXPECT_EQ(visits, 0);
     EXPECT_THAT(AwaitPages(3), ElementsAre("/start", "/elsewhere", "/home"));
 }
