@@ -1,7 +1,10 @@
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "core/scores/score_table.h"
 #include "core/styles/display_metrics.h"
 #include "platform/desktop/images.h"
 #include "platform/files.h"
@@ -75,6 +78,18 @@ protected:
         Computer.Press({left, left, left, left, left, left, drop});
         Await("a piece in the corner", [&] { return !ShowsBackground(style, corner); });
     }
+
+    // Soon, long before a stack of unsteered pieces could end the game and cover the board.
+    void SteerToTheLeftWall(const TWindow& window, TPanelSide side,
+                            const std::string& left = "Left", const std::string& drop = "Down") {
+        const TStyleId style = TStyleId::Mystic;
+        const TRect corner = LeftCorner(window, side, style);
+        Computer.Press({left, left, left, left, left, left, drop});
+        EXPECT_TRUE(Eventually([&] { return !ShowsBackground(style, corner); }, kSteeringTime))
+            << "The piece did not go to the left wall";
+    }
+
+    static constexpr std::chrono::seconds kSteeringTime{10};
 
     TComputer Computer;
     core::TDisplayMetrics Metrics;
@@ -193,6 +208,61 @@ TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
     });
     Computer.Release("F3");
     Anna.AwaitPause();
+}
+
+// The window manager takes Alt+F4, and with it the key-up of Alt, which the game would otherwise
+// take for still held and steer no more.
+TEST_F(PlayingTest, StillSteersAfterTheCloseQuestionAndThePauseBox) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnt");
+    const TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    Computer.Press({"alt+F4"});
+    Computer.AwaitActive("Confirm");
+    Computer.Press({"n"});
+    Anna.AwaitPause();
+    Computer.Press({"F3"});
+    Anna.AwaitPlayScreen();
+    SteerToTheLeftWall(window, TPanelSide::Left);
+
+    Computer.Hold("Right");
+    Computer.Press({"F3"});
+    Anna.AwaitPause();
+    Computer.Release("Right");
+    Computer.Press({"F3"});
+    Anna.AwaitPlayScreen();
+    Computer.Press({"Down"});  // the piece that went right
+    SteerToTheLeftWall(window, TPanelSide::Left);
+}
+
+TEST_F(PlayingTest, TheDropKeyHeldAsTheGameEndsTypesNothingIntoTheWinnersName) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnh");
+    AwaitBareBoards(TStyleId::Mystic);
+    Computer.Hold("space");
+    const TWindow left = Computer.AwaitActive("New Winner");
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // many repeats
+    Computer.Release("space");
+    Computer.Press({"End"});
+    Computer.Type("!");
+    Computer.Press({"Tab", "space"});  // OK
+    Computer.AwaitWindow("the right player's dialog", [&](const TWindow& window) {
+        return window.Title == "New Winner" && window.Active && window.Id != left.Id;
+    });
+    Computer.Press({"Escape"});
+    Computer.AwaitActive("Gravok Fracas High Scores");
+    Computer.Press({"Escape"});
+    const auto table =
+        core::ReadScoreFile(platform::LoadFile(Computer.Installation() / "HScores.info"));
+    ASSERT_FALSE(table.Entries().empty());
+    EXPECT_EQ(table.Entries().front().Name, "Anna!");
+
+    Anna.AwaitMenus();
+    Computer.Press({"F2"});
+    const TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    SteerToTheLeftWall(window, TPanelSide::Left, "j", "space");
+    SteerToTheLeftWall(window, TPanelSide::Right);
 }
 
 TEST_F(PlayingTest, AnotherResolutionEndsTheProgramWithTheProfileSaved) {
