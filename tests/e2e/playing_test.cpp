@@ -245,8 +245,7 @@ TEST_F(PlayingTest, TheDropKeyHeldAsTheGameEndsTypesNothingIntoTheWinnersName) {
     std::this_thread::sleep_for(std::chrono::seconds(1));  // many repeats
     Computer.Release("space");
     Computer.Press({"End"});
-    Computer.Type("!");
-    Computer.Press({"Tab", "space"});  // OK
+    Computer.Type("!\n");
     Computer.AwaitWindow("the right player's dialog", [&](const TWindow& window) {
         return window.Title == "New Winner" && window.Active && window.Id != left.Id;
     });

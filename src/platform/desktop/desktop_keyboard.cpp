@@ -48,6 +48,12 @@ bool TDesktopKeyboard::eventFilter(QObject* receiver, QEvent* event) {
                 LoseKeyboard();
             }
             return false;
+        // A key-up that came while no window had the keyboard reached none.
+        case QEvent::FocusIn:
+            if (receiver->isWindowType()) {
+                std::erase_if(LeftOver_, [](quint32 place) { return !IsKeyDownNow(place); });
+            }
+            return false;
         case QEvent::ApplicationStateChange:
             if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
                 Qt::ApplicationActive) {

@@ -18,7 +18,8 @@ namespace platform {
 //
 // When the keyboard leaves a window, every held key counts as released, and the rest of its press
 // reaches no window: its repeats would type into the dialog that has just opened, or steer again
-// once it has closed, and its key-up may go to the window manager and never come.
+// once it has closed, and its key-up may go to the window manager and never come. A key that is
+// up by the time the keyboard comes to a window again is free at once.
 class TDesktopKeyboard final : public TKeyboard, private QObject {
 public:
     TDesktopKeyboard();
@@ -38,7 +39,7 @@ private:
 
     // By place on the keyboard, since a modifier may change a key's meaning while it is held.
     std::map<quint32, TVirtualKey> Held_;
-    std::set<quint32> LeftOver_;  // keys pressed before the keyboard last left a window
+    std::set<quint32> LeftOver_;  // held as the keyboard last left a window, by place
 };
 
 }  // namespace platform
