@@ -1,9 +1,14 @@
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/board/cell.h"
 #include "core/scores/score_table.h"
 #include "core/styles/display_metrics.h"
 #include "platform/desktop/images.h"
@@ -84,7 +89,10 @@ protected:
                             const std::string& left = "Left", const std::string& drop = "Down") {
         const TStyleId style = TStyleId::Mystic;
         const TRect corner = LeftCorner(window, side, style);
-        Computer.Press({left, left, left, left, left, left, drop});
+        // From any column, so also after a piece has been moved.
+        std::vector<std::string> keys(core::kBoardColumns - 1, left);
+        keys.push_back(drop);
+        Computer.Press(keys);
         EXPECT_TRUE(Eventually([&] { return !ShowsBackground(style, corner); }, kSteeringTime))
             << "The piece did not go to the left wall";
     }
@@ -210,30 +218,105 @@ TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
     Anna.AwaitPause();
 }
 
-// The window manager takes Alt+F4, and with it the key-up of Alt, which the game would otherwise
-// take for still held and steer no more.
-TEST_F(PlayingTest, StillSteersAfterTheCloseQuestionAndThePauseBox) {
+// A dialog that opens during play, and how the player answers it. One that ends the game leaves
+// the next game to steer.
+struct TDialogDuringPlay {
+    const char* Name;
+    std::function<void(TComputer&, TPlayer&)> OpenAndAnswer;
+    bool EndsTheGame = false;
+};
+
+void PrintTo(const TDialogDuringPlay& dialog, std::ostream* out) {
+    *out << dialog.Name;
+}
+
+// Where the close question has its No button, with the fonts that the tests use.
+platform::TPoint NoButton(const TWindow& box) {
+    return {box.Bounds.Right - box.Bounds.Width() / 4, box.Bounds.Bottom - 23};
+}
+
+// In Training, with the drop key held from before the winner's dialog opens until after.
+void EndTheGameWithDownHeld(TComputer& computer) {
+    computer.Hold("Down");
+    computer.AwaitActive("New Winner");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // some repeats
+    computer.Release("Down");
+}
+
+const TDialogDuringPlay kDialogsDuringPlay[] = {
+    // The window manager takes Alt+F4, and with it the key-up of Alt.
+    {"CloseQuestionByKey",
+     [](TComputer& computer, TPlayer&) {
+         computer.Press({"alt+F4"});
+         computer.AwaitActive("Confirm");
+         computer.Press({"n"});
+     }},
+    {"CloseQuestionByMouse",
+     [](TComputer& computer, TPlayer&) {
+         computer.Press({"alt+F4"});
+         computer.Click(NoButton(computer.AwaitActive("Confirm")));
+     }},
+    {"PauseBoxWithAKeyHeld",
+     [](TComputer& computer, TPlayer& player) {
+         computer.Hold("Right");
+         computer.Press({"F3"});
+         player.AwaitPause();
+         computer.Release("Right");
+     }},
+    {"WinnersDialogWithAKeyHeld",
+     [](TComputer& computer, TPlayer&) {
+         EndTheGameWithDownHeld(computer);
+         computer.Press({"Return"});
+         computer.AwaitActive("Gravok Fracas High Scores");
+         computer.Press({"Escape"});
+     },
+     true},
+    {"MessageBoxAfterTheWinnersDialog",
+     [](TComputer& computer, TPlayer& player) {
+         fs::create_directory(computer.Installation() / "TScores.info");  // cannot be replaced
+         EndTheGameWithDownHeld(computer);
+         computer.Press({"Return"});
+         player.Dismiss("Information");  // the table could not be saved
+         computer.AwaitActive("Gravok Fracas High Scores");
+         computer.Press({"Escape"});
+     },
+     true},
+};
+
+class SteeringTest : public PlayingTest, public testing::WithParamInterface<TDialogDuringPlay> {
+protected:
+    // Longer than the main window takes to tell whether it has lost the focus.
+    static constexpr std::chrono::milliseconds kFocusCheck{500};
+};
+
+TEST_P(SteeringTest, LeftStillMovesThePieceOnceTheDialogIsAnswered) {
     Anna.StartGame();
     Anna.SignUp();
     Anna.ChooseMenu("gnt");
-    const TWindow window = AwaitBareBoards(TStyleId::Mystic);
-    Computer.Press({"alt+F4"});
-    Computer.AwaitActive("Confirm");
-    Computer.Press({"n"});
-    Anna.AwaitPause();
-    Computer.Press({"F3"});
-    Anna.AwaitPlayScreen();
-    SteerToTheLeftWall(window, TPanelSide::Left);
-
-    Computer.Hold("Right");
-    Computer.Press({"F3"});
-    Anna.AwaitPause();
-    Computer.Release("Right");
-    Computer.Press({"F3"});
-    Anna.AwaitPlayScreen();
-    Computer.Press({"Down"});  // the piece that went right
+    TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    GetParam().OpenAndAnswer(Computer, Anna);
+    if (GetParam().EndsTheGame) {
+        Anna.AwaitMenus();
+        Computer.Press({"F2"});
+        window = AwaitBareBoards(TStyleId::Mystic);
+    } else {
+        // A box answered at once leaves the game running; one that took the focus paused it.
+        Await("the end of the dialog", [&] {
+            const auto active =
+                Computer.FindWindow([](const TWindow& each) { return each.Active; });
+            return active && active->Id == window.Id;
+        });
+        std::this_thread::sleep_for(kFocusCheck);
+        if (Computer.FindWindow(Anna.Caption() + " [Paused]")) {
+            Computer.Press({"F3"});
+        }
+        Anna.AwaitPlayScreen();
+    }
     SteerToTheLeftWall(window, TPanelSide::Left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SteeringTest, testing::ValuesIn(kDialogsDuringPlay),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(PlayingTest, TheDropKeyHeldAsTheGameEndsTypesNothingIntoTheWinnersName) {
     Anna.StartGame();
