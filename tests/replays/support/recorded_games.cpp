@@ -303,7 +303,7 @@ TReplayedBoard ReplayBoard(const TGameRecording& recording, const TBoardRecordin
     mirror.Manager.SetLives(recorded.Lives);
     TQuietListener listener;
     TScorer scorer(listener);
-    mirror.Scorer.OnEvent = [&scorer](THandlerEvent event) { scorer.Send(std::move(event)); };
+    mirror.Scorer.OnEvent = [&scorer](const THandlerEvent& event) { scorer.Send(event); };
     const int ticks = ReplayEvents(recorded.Events, mirror.Frame);
     TReplayedBoard replayed{
         EndOf(recorded.Name, mirror.Frame, scorer), ticks,
@@ -352,6 +352,7 @@ std::vector<std::string> ReplayedReport(const TGameRecording& recording,
 
 std::vector<TRecordedGame> PlayKeptGames() {
     std::vector<TRecordedGame> games;
+    games.reserve(kLocalGames.size() + 1);
     for (const TLocalGame& kept : kLocalGames) {
         games.push_back(PlayLocalGame(kept));
     }
@@ -362,6 +363,8 @@ std::vector<TRecordedGame> PlayKeptGames() {
 std::string ReplayOutcome(const TGameRecording& recording) {
     std::vector<TReplayedBoard> boards;
     std::vector<TBoardEnd> ends;
+    boards.reserve(recording.Boards.size());
+    ends.reserve(recording.Boards.size());
     for (const TBoardRecording& board : recording.Boards) {
         boards.push_back(ReplayBoard(recording, board));
         ends.push_back(boards.back().End);
