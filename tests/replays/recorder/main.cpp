@@ -4,14 +4,16 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "tests/replays/support/recorded_games.h"
 
 int main() {
     try {
-        const std::filesystem::path folder = tests::KeptGamesFolder();
-        for (const tests::TRecordedGame& game : tests::PlayKeptGames()) {
+        const std::vector<tests::TRecordedGame> games = tests::PlayKeptGames();
+        // Every game is checked before any file is replaced, so a failure leaves the old set whole.
+        for (const tests::TRecordedGame& game : games) {
             if (const std::string replayed = tests::ReplayOutcome(game.Recording);
                 replayed != game.Outcome) {
                 std::cerr << game.Name << ": its replay does not come to what the game did\n"
@@ -19,6 +21,9 @@ int main() {
                           << replayed;
                 return 1;
             }
+        }
+        const std::filesystem::path folder = tests::KeptGamesFolder();
+        for (const tests::TRecordedGame& game : games) {
             const platform::TBytes recording = core::EncodeRecording(game.Recording);
             platform::SaveFile(folder / (game.Name + ".replay"), recording);
             platform::SaveFile(folder / (game.Name + ".outcome"), platform::AsBytes(game.Outcome));
