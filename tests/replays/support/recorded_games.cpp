@@ -34,7 +34,7 @@ struct TBoardEnd {
     Rows Board;
     int32_t Score = 0;
     int32_t TotalRows = 0;
-    // None in a battle, where a mirror misses the last overflow of a peer who is out.
+    // None in a battle, which ends before the last loser's mirrors count the last life.
     std::optional<int> LivesLost;
 };
 
