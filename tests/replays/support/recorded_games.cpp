@@ -289,6 +289,11 @@ private:
     int32_t Seed_ = 0;
 };
 
+// The kept battle is the one game whose boards are mirrors, each named "<player> at <watcher>".
+bool IsBattle(const TGameRecording& recording) {
+    return recording.Mode == gmNetworkBattle;
+}
+
 struct TReplayedBoard {
     TBoardEnd End;
     int Ticks = 0;
@@ -308,7 +313,7 @@ TReplayedBoard ReplayBoard(const TGameRecording& recording, const TBoardRecordin
     TReplayedBoard replayed{
         EndOf(recorded.Name, mirror.Frame, scorer), ticks,
         mirror.Manager.State() == TManagerState::Overflow || mirror.Manager.LivesLeft() == 0};
-    if (IsNetworkMode(recording.Mode)) {
+    if (IsBattle(recording)) {
         replayed.End.LivesLost.reset();
     }
     return replayed;
@@ -318,7 +323,7 @@ TReplayedBoard ReplayBoard(const TGameRecording& recording, const TBoardRecordin
 // longest. The stream tells no death, but a board that is out ended it overflowing.
 std::vector<std::string> ReplayedReport(const TGameRecording& recording,
                                         const std::vector<TReplayedBoard>& boards) {
-    if (!IsNetworkMode(recording.Mode)) {
+    if (!IsBattle(recording)) {
         return {};
     }
     std::map<std::string, TFinalInfo> players;
