@@ -26,7 +26,10 @@ TEST_P(KeptGameTest, ReplaysToTheBoardsScoresAndReportThatTheGameCameTo) {
 
 INSTANTIATE_TEST_SUITE_P(Games, KeptGameTest,
                          testing::Values("training", "self_attack", "hand_to_hand",
-                                         "battle_of_three"));
+                                         "battle_of_three"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(RecordingTest, ReadsBackWhatItWroteAndRefusesAnyCutOrAddition) {
     const core::TGameRecording recording{
