@@ -1,0 +1,86 @@
+#include "transport/session/endpoint.h"
+
+#include <functional>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/folders.h"
+#include "tests/transport/support/isolated_transport.h"
+#include "transport/session/messages.h"
+
+namespace transport {
+namespace {
+
+using testing::ElementsAre;
+
+struct TRecordingEvents final : DLinkEvents {
+    void Connected(TLinkId link, TAddress) override { Links.push_back(link); }
+    void Received(TLinkId, platform::TByteView message) override {
+        Heard.push_back(DecodeMessage(message).value().index());
+    }
+    void Closed(TLinkId, TLinkEnd) override { ++Ends; }
+    void DatagramReceived(TAddress, platform::TByteView) override {}
+    void SocketFailed() override {}
+
+    std::vector<TLinkId> Links;
+    std::vector<size_t> Heard;  // kinds
+    int Ends = 0;
+};
+
+// Two endpoints on loopback, on ports of their own.
+class EndpointTest : public testing::Test {
+protected:
+    void Pump(const std::function<bool()>& done) {
+        for (int round = 0; round < 400 && !done(); ++round) {
+            for (const auto& [endpoint, events] :
+                 {std::pair{Caller.get(), &CallerEvents}, std::pair{Callee.get(), &CalleeEvents}}) {
+                endpoint->Wait();
+                endpoint->Pump(*events);
+                endpoint->Flush();
+            }
+        }
+    }
+
+    const TAddress CalleeAddress() const { return {kLoopback, Ports.FirstPort()}; }
+
+    tests::TTemporaryFolder Folder;
+    tests::TIsolatedTransport Ports{Folder.Path()};
+    const TPortRange Range{Ports.FirstPort(), tests::TIsolatedTransport::kPortCount};
+    std::unique_ptr<TEndpoint> Callee = TEndpoint::Bind(kLoopback, Range);
+    std::unique_ptr<TEndpoint> Caller = TEndpoint::Bind(kLoopback, Range);
+    TRecordingEvents CalleeEvents;
+    TRecordingEvents CallerEvents;
+};
+
+TEST_F(EndpointTest, OnlyKeepAlivesArriveUnsequenced) {
+    const TLinkId link = Caller->Dial(CalleeAddress());
+    Pump([&] { return !CallerEvents.Links.empty() && !CalleeEvents.Links.empty(); });
+    ASSERT_THAT(CallerEvents.Links, ElementsAre(link));
+
+    const TMessage game = TGameMessage{{1, 2, 3}};
+    Caller->SendLossy(link, EncodeMessage(game));
+    Caller->SendLossy(link, EncodeMessage(TKeepAliveMessage{}));
+    Caller->Send(link, EncodeMessage(game));
+    Pump([&] { return CalleeEvents.Heard.size() >= 2; });
+    EXPECT_THAT(CalleeEvents.Heard,
+                ElementsAre(TMessage(TKeepAliveMessage{}).index(), game.index()));
+    EXPECT_EQ(CalleeEvents.Ends + CallerEvents.Ends, 0);
+}
+
+TEST_F(EndpointTest, DialsThatNobodyAnswersHoldTheirPlaceUntilDropped) {
+    const TAddress nobody{kLoopback, static_cast<uint16_t>(Ports.FirstPort() + 5)};
+    std::vector<TLinkId> unanswered;
+    for (int count = 0; count < 32; ++count) {
+        unanswered.push_back(Caller->Dial(nobody));
+    }
+    EXPECT_EQ(Caller->Dial(CalleeAddress()), TLinkId::None);
+
+    Caller->Drop(unanswered.front(), TLinkEnd::Left);
+    const TLinkId link = Caller->Dial(CalleeAddress());
+    Pump([&] { return !CallerEvents.Links.empty(); });
+    EXPECT_THAT(CallerEvents.Links, ElementsAre(link));
+}
+
+}  // namespace
+}  // namespace transport
