@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <ranges>
 #include <span>
 
 #include <enet/enet.h>
@@ -107,6 +109,11 @@ uint32_t Tag(const ENetBuffer* buffers, size_t count) {
     return tag.Finish();
 }
 
+// Called by somebody who has not yet acknowledged our answer.
+bool IsHalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
 bool IsKeepAlive(platform::TByteView bytes) {
     const std::optional<TMessage> message = DecodeMessage(bytes);
     return message && std::holds_alternative<TKeepAliveMessage>(*message);
@@ -193,7 +200,7 @@ void TEndpoint::Leave(const platform::TClock& clock) {
 
 TLinkId TEndpoint::Dial(TAddress address) {
     const auto inUse = std::ranges::count_if(PeersOf(Host_), [](const ENetPeer& peer) {
-        return peer.state != ENET_PEER_STATE_DISCONNECTED;
+        return peer.state != ENET_PEER_STATE_DISCONNECTED && !IsHalfOpen(peer);
     });
     if (inUse + Calls_.size() >= kMaxLinks) {
         return TLinkId::None;
@@ -256,8 +263,12 @@ int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
         endpoint.Hear(from, bytes);
         return 1;
     }
-    if (const auto cookie = ConnectCookieIn(bytes)) {
-        return endpoint.IsInvited(from, *cookie) ? 0 : 1;
+    if (const auto request = ConnectRequestIn(bytes)) {
+        if (!endpoint.IsInvited(from, request->Cookie)) {
+            return 1;
+        }
+        endpoint.MakeRoomFor(from, request->ConnectId);
+        return 0;
     }
     return IsExpectedLinkDatagram(bytes) ? 0 : 1;
 }
@@ -274,6 +285,47 @@ void TEndpoint::Hear(TAddress from, platform::TByteView bytes) {
     } else if (Datagrams_.size() < kMaxEventsPerPump) {
         Datagrams_.emplace_back(from, platform::TBytes(bytes.begin(), bytes.end()));
     }
+}
+
+// A caller dials us once at a time, and a caller who never finishes gives way to the next, so that
+// those at real addresses hold no link for long either.
+void TEndpoint::MakeRoomFor(TAddress caller, uint32_t connectId) {
+    for (ENetPeer& peer : PeersOf(Host_)) {
+        const TAddress address = FromEnet(peer.address);
+        if (IsHalfOpen(peer) && address.Ip == caller.Ip && address.Port == caller.Port &&
+            peer.connectID != connectId) {
+            Forget(peer);
+        }
+    }
+    MakeRoom();
+    if (ENetPeer* free = FreePeer()) {
+        Slots_.at(free->incomingPeerID).CalledAt = enet_time_get();  // ENet takes the first
+    }
+}
+
+void TEndpoint::MakeRoom() {
+    if (FreePeer() != nullptr) {
+        return;
+    }
+    auto halfOpen = PeersOf(Host_) | std::views::filter(IsHalfOpen);
+    const auto oldest = std::ranges::max_element(halfOpen, std::less{}, [&](const ENetPeer& peer) {
+        return enet_time_get() - Slots_.at(peer.incomingPeerID).CalledAt;
+    });
+    if (oldest != halfOpen.end()) {
+        Forget(*oldest);
+    }
+}
+
+ENetPeer* TEndpoint::FreePeer() const {
+    const auto peers = PeersOf(Host_);
+    const auto free = std::ranges::find(peers, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state);
+    return free == peers.end() ? nullptr : &*free;
+}
+
+// Without a word: the caller has not shown that it hears us.
+void TEndpoint::Forget(ENetPeer& peer) {
+    enet_peer_reset(&peer);
+    Slots_.at(peer.incomingPeerID) = {};
 }
 
 bool TEndpoint::IsInvited(TAddress caller, uint32_t cookie) const {
@@ -309,6 +361,7 @@ bool TEndpoint::Connect(const TCall& call, uint32_t cookie) {
     do {
         randombytes_buf(&Host_.randomSeed, sizeof(Host_.randomSeed));
     } while (Host_.randomSeed + 1 == 0);
+    MakeRoom();
     const ENetAddress target = ToEnet(call.Address);
     ENetPeer* peer = enet_host_connect(&Host_, &target, 1, cookie);
     if (peer == nullptr) {

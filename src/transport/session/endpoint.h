@@ -62,6 +62,7 @@ private:
         TLinkId Link = TLinkId::None;
         size_t Backlog = 0;     // messages that have not been acknowledged
         uint32_t KeyedFor = 0;  // the connect id of the link whose key this is
+        uint32_t CalledAt = 0;  // ENet's time, when the link was asked for
         TLinkKey Key{};
     };
 
@@ -76,6 +77,10 @@ private:
     static int Intercept(_ENetHost* host, _ENetEvent* event);
     void Hear(TAddress from, platform::TByteView bytes);
     bool IsInvited(TAddress caller, uint32_t cookie) const;
+    void MakeRoomFor(TAddress caller, uint32_t connectId);
+    void MakeRoom();
+    _ENetPeer* FreePeer() const;
+    void Forget(_ENetPeer& peer);
     void Knock(TCall& call);
     void FollowPasses();
     bool Connect(const TCall& call, uint32_t cookie);

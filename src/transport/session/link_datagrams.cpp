@@ -80,7 +80,7 @@ bool IsExpectedLinkDatagram(platform::TByteView bytes) try {
     return false;
 }
 
-std::optional<uint32_t> ConnectCookieIn(platform::TByteView bytes) try {
+std::optional<TConnectRequest> ConnectRequestIn(platform::TByteView bytes) try {
     TByteReader datagram(bytes);
     if (!IsForNoLink(datagram) || !SkipHeader(datagram) ||
         (TByteReader(datagram).ReadU8() & ENET_PROTOCOL_COMMAND_MASK) !=
@@ -91,7 +91,11 @@ std::optional<uint32_t> ConnectCookieIn(platform::TByteView bytes) try {
     if (!datagram.AtEnd()) {
         return std::nullopt;
     }
-    return U32At(command, offsetof(ENetProtocolConnect, data));
+    TByteReader connectId(command);
+    connectId.Seek(offsetof(ENetProtocolConnect, connectID));
+    return TConnectRequest{
+        .ConnectId = connectId.ReadU32(),  // ENet sends it in the order of its machine
+        .Cookie = U32At(command, offsetof(ENetProtocolConnect, data))};
 } catch (const platform::EReadError&) {
     return std::nullopt;
 }

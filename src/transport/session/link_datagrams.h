@@ -12,8 +12,13 @@ namespace transport {
 // count, nor the empty unreliable packets that it keeps behind a gap. Its tag is checked later.
 bool IsExpectedLinkDatagram(platform::TByteView bytes);
 
-// A datagram for no link yet must hold one connect request and nothing else: this gives the cookie
-// that the request carries.
-std::optional<uint32_t> ConnectCookieIn(platform::TByteView bytes);
+struct TConnectRequest {
+    uint32_t ConnectId = 0;  // the caller's name for the link
+    uint32_t Cookie = 0;
+};
+
+// A datagram for no link yet must hold one connect request and nothing else: this gives what the
+// request carries.
+std::optional<TConnectRequest> ConnectRequestIn(platform::TByteView bytes);
 
 }  // namespace transport

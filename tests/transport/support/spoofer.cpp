@@ -59,7 +59,7 @@ TEnetDatagram::TEnetDatagram(TLayout layout, uint16_t peerField) {
     }
 }
 
-platform::TBytes TEnetDatagram::ConnectRequest(TLayout layout) {
+platform::TBytes TEnetDatagram::ConnectRequest(TLayout layout, std::optional<uint32_t> cookie) {
     platform::TBytes request =
         TEnetDatagram(layout, uint16_t{ENET_PROTOCOL_MAXIMUM_PEER_ID})
             .Command(ENET_PROTOCOL_COMMAND_CONNECT, ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 1, 0xFF)
@@ -74,7 +74,7 @@ platform::TBytes TEnetDatagram::ConnectRequest(TLayout layout) {
             .U32(ENET_PEER_PACKET_THROTTLE_ACCELERATION)
             .U32(ENET_PEER_PACKET_THROTTLE_DECELERATION)
             .U32(RandomWord())  // connect id
-            .U32(RandomWord())  // a cookie that it never had
+            .U32(cookie.value_or(RandomWord()))
             .Take();
     if (layout == TLayout::Tagged) {
         std::memset(&request[kTagOffset], 0, sizeof(uint32_t));

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -31,8 +32,9 @@ public:
     // Of a link, whose key the stranger does not know.
     TEnetDatagram(TLayout layout, int peer, int session);
 
-    // For no link: a connect request, with the tag of no link, which anybody can make.
-    static platform::TBytes ConnectRequest(TLayout layout);
+    // For no link: a connect request, with the tag of no link, which anybody can make. A cookie
+    // comes with a pass; a stranger who cannot hear one makes it up.
+    static platform::TBytes ConnectRequest(TLayout layout, std::optional<uint32_t> cookie = {});
 
     TEnetDatagram& Command(int kind, int flags, uint16_t sequence, uint8_t channel = 0);
     TEnetDatagram& U16(uint16_t value);
