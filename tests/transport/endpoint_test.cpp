@@ -6,17 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
 
-#include "platform/file_descriptor.h"
 #include "tests/support/folders.h"
 #include "tests/transport/support/isolated_transport.h"
 #include "tests/transport/support/spoofer.h"
-#include "transport/session/discovery.h"
 #include "transport/session/messages.h"
 
 namespace transport {
@@ -93,59 +87,14 @@ TEST_F(EndpointTest, DialsThatNobodyAnswersHoldTheirPlaceUntilDropped) {
     EXPECT_THAT(CallerEvents.Links, ElementsAre(link));
 }
 
-// A caller at a real address of loopback, who fetches a pass and then asks for links without ever
-// acknowledging the answer.
-class THalfOpenCaller {
-public:
-    explicit THalfOpenCaller(TAddress callee)
-        : Socket_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)),
-          Callee_{.sin_family = AF_INET,
-                  .sin_port = htons(callee.Port),
-                  .sin_addr = {htonl(callee.Ip)}} {
-        const sockaddr_in any{.sin_family = AF_INET, .sin_addr = {htonl(kLoopback)}};
-        bind(Socket_.Number(), reinterpret_cast<const sockaddr*>(&any), sizeof any);
-        SendToCallee(EncodeDatagram(TKnock{.Nonce = 7}));
-    }
-
-    bool HasPass() {
-        std::array<uint8_t, 64> answer{};
-        const ssize_t size = recv(Socket_.Number(), answer.data(), answer.size(), 0);
-        const auto datagram =
-            size > 0 ? DecodeDatagram({answer.data(), static_cast<size_t>(size)}) : std::nullopt;
-        if (const auto* pass = datagram ? std::get_if<TPass>(&*datagram) : nullptr) {
-            Cookie_ = pass->Cookie;
-        }
-        return Cookie_.has_value();
-    }
-
-    void Ask() const {
-        SendToCallee(tests::TEnetDatagram::ConnectRequest(tests::TLayout::Tagged, Cookie_));
-    }
-
-private:
-    void SendToCallee(platform::TByteView datagram) const {
-        sendto(Socket_.Number(), datagram.data(), datagram.size(), 0,
-               reinterpret_cast<const sockaddr*>(&Callee_), sizeof Callee_);
-    }
-
-    platform::TFileDescriptor Socket_;
-    sockaddr_in Callee_;
-    std::optional<uint32_t> Cookie_;
-};
-
 // Each asks for a link every 2 s, from the time when all have passes.
 TEST_F(EndpointTest, CallersWhoNeverFinishGiveWayToOneWhoDoes) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2048));
-    setrlimit(RLIMIT_NOFILE, &files);
     for (const size_t count : {40, 1000}) {
         SCOPED_TRACE(testing::Message() << count << " callers");
-        std::vector<THalfOpenCaller> callers;
-        for (size_t caller = 0; caller < count; ++caller) {
-            callers.emplace_back(CalleeAddress());
-        }
-        for (int round = 0; round < 100 && !std::ranges::all_of(callers, &THalfOpenCaller::HasPass);
+        std::vector<tests::THalfOpenCaller> callers =
+            tests::THalfOpenCaller::Many(CalleeAddress(), count);
+        for (int round = 0;
+             round < 100 && !std::ranges::all_of(callers, &tests::THalfOpenCaller::HasPass);
              ++round) {
             Callee->Wait();
             Callee->Pump(CalleeEvents);

@@ -152,6 +152,9 @@ constexpr double kFloodShare = 0.2;
 #else
 constexpr double kFloodShare = 0.05;
 #endif
+// Callers at real addresses are answered twice for each request, with a pass and by ENet, and cost
+// the host about as much again.
+constexpr double kAnsweredFloodShare = 2 * kFloodShare;
 
 // Callers from as many ports, each with a connect request every 2 s that it never finishes: in
 // both layouts, and for 8 s.
@@ -168,16 +171,41 @@ void FloodWithCallers(const tests::TSpoofer& spoofer, uint16_t host, int callers
     }
 }
 
+// The same from real addresses, with passes, for 6 s: a pass is good for 8 s at least.
+void FloodFromRealAddresses(uint16_t host, int count) {
+    constexpr int kRounds = 3;
+    std::vector<tests::THalfOpenCaller> callers =
+        tests::THalfOpenCaller::Many({transport::kLoopback, host}, count);
+    for (int round = 0;
+         round < 100 && !std::ranges::all_of(callers, &tests::THalfOpenCaller::HasPass); ++round) {
+        std::this_thread::sleep_for(10ms);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int call = 0; call < kRounds * count; ++call) {
+        std::this_thread::sleep_until(start + call * 2000ms / count);
+        tests::THalfOpenCaller& caller = callers[call % count];
+        caller.HasPass();
+        caller.Ask();
+    }
+}
+
 TEST_F(ProcessesTest, HalfOpenCallersKeepNoJoinerOutAndCostTheHostLittle) {
     tests::InOwnNetwork([&] {
         const pid_t hostProcess = StartHostProcess();
         ASSERT_EQ(AwaitReport("host"), "open");
         const tests::TSpoofer spoofer;
-        for (const int callers : {40, 1000}) {
-            SCOPED_TRACE(fmt::format("{} callers", callers));
+        for (const auto& [real, callers] : std::vector<std::pair<bool, int>>{
+                 {false, 40}, {false, 1000}, {true, 40}, {true, 1000}}) {
+            SCOPED_TRACE(fmt::format("{} callers{}", callers, real ? " at real addresses" : ""));
             const double timeBefore = ProcessorTime(hostProcess);
             const auto floodStart = std::chrono::steady_clock::now();
-            std::thread flood([&] { FloodWithCallers(spoofer, Transport.FirstPort(), callers); });
+            std::thread flood([&] {
+                if (real) {
+                    FloodFromRealAddresses(Transport.FirstPort(), callers);
+                } else {
+                    FloodWithCallers(spoofer, Transport.FirstPort(), callers);
+                }
+            });
 
             std::this_thread::sleep_for(3s);  // every link slot would be taken by now
             std::chrono::steady_clock::time_point chosen;
@@ -192,8 +220,9 @@ TEST_F(ProcessesTest, HalfOpenCallersKeepNoJoinerOutAndCostTheHostLittle) {
                 std::chrono::steady_clock::now() - floodStart;
             const double share = (ProcessorTime(hostProcess) - timeBefore) / flooded.count();
             EXPECT_LT(joined, 2s);
-            EXPECT_LT(share, kFloodShare);
-            std::printf("%d callers: joined in %.0f ms, the host used %.1f %% of a core\n", callers,
+            EXPECT_LT(share, real ? kAnsweredFloodShare : kFloodShare);
+            std::printf("%d callers%s: joined in %.0f ms, the host used %.1f %% of a core\n",
+                        callers, real ? " at real addresses" : "",
                         std::chrono::duration<double, std::milli>(joined).count(), 100 * share);
         }
         kill(hostProcess, SIGKILL);

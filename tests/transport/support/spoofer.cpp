@@ -1,5 +1,7 @@
 #include "tests/transport/support/spoofer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,8 +13,11 @@
 #include <gtest/gtest.h>
 #include <netinet/ip.h>
 #include <netinet/udp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "transport/session/address.h"
+#include "transport/session/discovery.h"
 #include "transport/session/link_tags.h"
 
 namespace tests {
@@ -154,6 +159,52 @@ void TSpoofer::Record(uint16_t firstPort, int portCount, const std::atomic<bool>
             Recorded.emplace_back(packet.begin(), packet.begin() + size);
         }
     }
+}
+
+THalfOpenCaller::THalfOpenCaller(transport::TAddress callee)
+    : Socket_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)),
+      Callee_{
+          .sin_family = AF_INET, .sin_port = htons(callee.Port), .sin_addr = {htonl(callee.Ip)}} {
+    const sockaddr_in any{.sin_family = AF_INET, .sin_addr = {htonl(transport::kLoopback)}};
+    if (!Socket_.IsOpen() ||
+        bind(Socket_.Number(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
+        throw std::runtime_error("No socket for a caller");
+    }
+    SendToCallee(transport::EncodeDatagram(transport::TKnock{.Nonce = RandomWord()}));
+}
+
+std::vector<THalfOpenCaller> THalfOpenCaller::Many(transport::TAddress callee, size_t count) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, count + 1024));
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<THalfOpenCaller> callers;
+    for (size_t caller = 0; caller < count; ++caller) {
+        callers.emplace_back(callee);
+    }
+    return callers;
+}
+
+bool THalfOpenCaller::HasPass() {
+    std::array<uint8_t, 64> answer{};
+    ssize_t size = 0;
+    while ((size = recv(Socket_.Number(), answer.data(), answer.size(), 0)) > 0) {
+        const auto datagram = transport::DecodeDatagram({answer.data(), static_cast<size_t>(size)});
+        if (const auto* pass = datagram ? std::get_if<transport::TPass>(&*datagram) : nullptr) {
+            Cookie_ = pass->Cookie;
+        }
+    }
+    return Cookie_.has_value();
+}
+
+void THalfOpenCaller::Ask() const {
+    SendToCallee(TEnetDatagram::ConnectRequest(TLayout::Tagged, Cookie_));
+    SendToCallee(transport::EncodeDatagram(transport::TKnock{.Nonce = RandomWord()}));
+}
+
+void THalfOpenCaller::SendToCallee(platform::TByteView datagram) const {
+    sendto(Socket_.Number(), datagram.data(), datagram.size(), 0,
+           reinterpret_cast<const sockaddr*>(&Callee_), sizeof Callee_);
 }
 
 }  // namespace tests

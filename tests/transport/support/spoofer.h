@@ -7,8 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include <netinet/in.h>
+
 #include "platform/bytes.h"
 #include "platform/file_descriptor.h"
+#include "transport/session/address.h"
 #include "transport/session/messages.h"
 
 // A stranger who cannot read the wire, but sends from any address with a raw socket.
@@ -68,6 +71,28 @@ public:
 private:
     platform::TFileDescriptor Sender_;
     platform::TFileDescriptor Listener_;
+};
+
+// A caller at a real address of loopback, who fetches passes and asks for links without ever
+// acknowledging the answer.
+class THalfOpenCaller {
+public:
+    explicit THalfOpenCaller(transport::TAddress callee);
+
+    // As many, each at an address of its own.
+    static std::vector<THalfOpenCaller> Many(transport::TAddress callee, size_t count);
+
+    // Reads the answers that have come; true once there has been a pass.
+    bool HasPass();
+    // With the last pass, and for a new one.
+    void Ask() const;
+
+private:
+    void SendToCallee(platform::TByteView datagram) const;
+
+    platform::TFileDescriptor Socket_;
+    sockaddr_in Callee_;
+    std::optional<uint32_t> Cookie_;
 };
 
 }  // namespace tests
