@@ -75,13 +75,13 @@ TEST_F(EndpointTest, OnlyKeepAlivesArriveUnsequenced) {
 
 TEST_F(EndpointTest, DialsThatNobodyAnswersHoldTheirPlaceUntilDropped) {
     const TAddress nobody{kLoopback, static_cast<uint16_t>(Ports.FirstPort() + 5)};
-    std::vector<TLinkId> unanswered;
-    for (int count = 0; count < 32; ++count) {
-        unanswered.push_back(Caller->Dial(nobody));
+    const TLinkId first = Caller->Dial(nobody);
+    for (int count = 1; count < 32; ++count) {
+        Caller->Dial(nobody);
     }
     EXPECT_EQ(Caller->Dial(CalleeAddress()), TLinkId::None);
 
-    Caller->Drop(unanswered.front(), TLinkEnd::Left);
+    Caller->Drop(first, TLinkEnd::Left);
     const TLinkId link = Caller->Dial(CalleeAddress());
     Pump([&] { return !CallerEvents.Links.empty(); });
     EXPECT_THAT(CallerEvents.Links, ElementsAre(link));

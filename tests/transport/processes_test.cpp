@@ -194,8 +194,10 @@ TEST_F(ProcessesTest, HalfOpenCallersKeepNoJoinerOutAndCostTheHostLittle) {
         const pid_t hostProcess = StartHostProcess();
         ASSERT_EQ(AwaitReport("host"), "open");
         const tests::TSpoofer spoofer;
-        for (const auto& [real, callers] : std::vector<std::pair<bool, int>>{
+        for (const auto& [realAddresses, count] : std::vector<std::pair<bool, int>>{
                  {false, 40}, {false, 1000}, {true, 40}, {true, 1000}}) {
+            const bool real = realAddresses;  // which a lambda may capture
+            const int callers = count;
             SCOPED_TRACE(fmt::format("{} callers{}", callers, real ? " at real addresses" : ""));
             const double timeBefore = ProcessorTime(hostProcess);
             const auto floodStart = std::chrono::steady_clock::now();

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <new>
-#include <ranges>
 #include <span>
 
 #include <enet/enet.h>
@@ -307,11 +305,16 @@ void TEndpoint::MakeRoom() {
     if (FreePeer() != nullptr) {
         return;
     }
-    auto halfOpen = PeersOf(Host_) | std::views::filter(IsHalfOpen);
-    const auto oldest = std::ranges::max_element(halfOpen, std::less{}, [&](const ENetPeer& peer) {
-        return enet_time_get() - Slots_.at(peer.incomingPeerID).CalledAt;
-    });
-    if (oldest != halfOpen.end()) {
+    ENetPeer* oldest = nullptr;
+    uint32_t longest = 0;
+    for (ENetPeer& peer : PeersOf(Host_)) {
+        const uint32_t waited = enet_time_get() - Slots_.at(peer.incomingPeerID).CalledAt;
+        if (IsHalfOpen(peer) && (oldest == nullptr || waited > longest)) {
+            oldest = &peer;
+            longest = waited;
+        }
+    }
+    if (oldest != nullptr) {
         Forget(*oldest);
     }
 }
@@ -340,7 +343,9 @@ void TEndpoint::Knock(TCall& call) {
 }
 
 void TEndpoint::FollowPasses() {
-    for (const auto& [from, pass] : std::exchange(Passes_, {})) {
+    for (const auto& heard : std::exchange(Passes_, {})) {
+        const TAddress from = heard.first;
+        const TPass pass = heard.second;
         const auto call = std::ranges::find_if(Calls_, [&](const TCall& candidate) {
             return candidate.Nonce == pass.Nonce && candidate.Address.Ip == from.Ip &&
                    candidate.Address.Port == from.Port;
