@@ -38,10 +38,10 @@ TEST_F(OrganizerTest, AJoinerChecksWhatTheHostHasPublished) {
     TBarePeer host(Time, Network.Library());
     for (const TCase& test : std::vector<TCase>{
              {{.Joinable = false}, false, "people are already playing there"},
-             {{.Joinable = true, .Version = 20}, false, "yours is older"},
-             {{.Joinable = true, .Version = 9}, false, "yours is newer"},
+             {{.Joinable = true, .Version = core::kPublishedVersion + 10}, false, "yours is older"},
+             {{.Joinable = true, .Version = core::kPublishedVersion - 1}, false, "yours is newer"},
              {{.Skill = TSkill::Pro, .Joinable = true}, false, "Your skill level is different"},
-             {{.Joinable = true, .Version = 19}, true, nullptr}}) {
+             {{.Joinable = true, .Version = core::kPublishedVersion + 9}, true, nullptr}}) {
         host.Player->SetData(core::EncodePlayerData(test.Host));
         TBattlePeer& joiner = AddPeer("Bob");
         joiner.Messages.Answer = false;
