@@ -12,9 +12,6 @@ struct TNetLib {
     // Null when no manager can be had.
     std::function<transport::DNetManager*(transport::DUserInterface&, transport::DEventAdvise&)>
         GetNetManager;
-
-    // Blocks the calling thread, which is one of the transport's or the main one.
-    std::function<void(int milliseconds)> Wait;
 };
 
 // The library stays loaded while the result or a copy of it lives. Without the library or its
