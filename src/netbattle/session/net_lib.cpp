@@ -18,7 +18,7 @@ TNetLib LoadWirloLibrary(const std::filesystem::path& folder) {
         }
         return manager;
     };
-    return {.GetNetManager = getNetManager};
+    return {.GetNetManager = getNetManager, .OpensAside = true};
 }
 
 }  // namespace netbattle
