@@ -83,6 +83,8 @@ TEST_F(FullRoomTest, TwoJoinPlayAndOneIsSeenKilledWithinTwoSecondsWhileNoWindowF
     std::cout << "a player killed in the battle is out after " << seen.count() << " ms\n";
     EXPECT_LE(seen, kDepartureLimit);
     Battlers.pop_back();
+    host.CloseReport();
+    host.Player.AwaitMenus();
     ExpectNoFreeze(killed);
 }
 
@@ -105,6 +107,8 @@ TEST_F(FullRoomTest, ElevenJoinEachWithinASecondAndOneKilledInTheRoomIsSeenOutWi
               << std::chrono::duration_cast<milliseconds>(seen - killed).count() << " ms\n";
     EXPECT_LE(seen - killed, kDepartureLimit);
 
+    // The room is full again for the battle.
+    Add(true).Join(Battlers.front());
     PlayAWhile();
     ExpectNoFreeze(killed);
 }
