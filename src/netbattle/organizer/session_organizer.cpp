@@ -19,6 +19,9 @@ using core::EGravokNetworkError;
 using core::TNetworkErrorCode;
 using namespace std::chrono_literals;
 
+// How long the windows go on between two looks at a connection that is being made.
+constexpr int kOpenSlice = 1000;  // milliseconds
+
 [[noreturn]] void RaiseCancelled() {
     throw EGravokNetworkError(TNetworkErrorCode::Cancelled, "NetworkGame cancelled");
 }
@@ -57,6 +60,7 @@ void TSessionOrganizer::OpenTransport() {
     }
 }
 
+// The transport searches and joins inside Open, for seconds with a real network.
 void TSessionOrganizer::OpenWith(transport::DUserInterface& userInterface) {
     TNetworkGame& transport = Context_.Link.Transport();
     if (!Context_.Services.Library.OpensAside) {
@@ -68,7 +72,7 @@ void TSessionOrganizer::OpenWith(transport::DUserInterface& userInterface) {
     std::future<void> opened =
         std::async(std::launch::async, [&] { transport.Open(transport::GameAppGuid, asked); });
     const auto isOpened = [&] { return opened.wait_for(0s) == std::future_status::ready; };
-    while (!mainThread.ProcessMessagesUntil(isOpened, kHostWait)) {
+    while (!mainThread.ProcessMessagesUntil(isOpened, kOpenSlice)) {
     }
     opened.get();
 }
