@@ -74,7 +74,7 @@ TJoinTimes TBattler::Join(const TBattler& host) {
     const TWallTime ownList = AwaitListed(others, next);
     const TWallTime hostsList = host.AwaitListed(others, next);
     return {.ToOwnList = std::chrono::duration_cast<milliseconds>(ownList - next),
-            .ToHostsList = std::chrono::duration_cast<milliseconds>(hostsList - ownList)};
+            .ToHostsList = std::chrono::duration_cast<milliseconds>(hostsList - next)};
 }
 
 void TBattler::LoseUntil(const std::string& title) {

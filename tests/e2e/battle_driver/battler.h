@@ -23,8 +23,8 @@ struct TBattlerOptions {
 using TWallTime = std::chrono::system_clock::time_point;
 using std::chrono::milliseconds;
 
-// How long a join took: from Next to the joiner's list of all the others, and from there to the
-// host's list with the newcomer.
+// How long a join took, from Next: to the joiner's list of all the others, and to the host's list
+// with the newcomer, which may come first.
 struct TJoinTimes {
     milliseconds ToOwnList{};
     milliseconds ToHostsList{};

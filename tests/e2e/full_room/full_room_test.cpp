@@ -38,10 +38,10 @@ protected:
     void JoinAll() {
         for (size_t i = 1; i < Battlers.size(); ++i) {
             const TJoinTimes times = Battlers[i].Join(Battlers.front());
-            std::cout << "joiner " << i + 1 << ": own list " << times.ToOwnList.count()
+            std::cout << "joiner " << i + 1 << " after Next: own list " << times.ToOwnList.count()
                       << " ms, host's list " << times.ToHostsList.count() << " ms\n";
             EXPECT_LE(times.ToOwnList, kJoinLimit) << "joiner " << i + 1;
-            EXPECT_LE(times.ToHostsList, kJoinLimit) << "joiner " << i + 1;
+            EXPECT_LE(times.ToHostsList - times.ToOwnList, kJoinLimit) << "joiner " << i + 1;
         }
     }
 
