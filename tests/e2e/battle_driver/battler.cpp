@@ -1,6 +1,7 @@
 #include "tests/e2e/battle_driver/battler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +33,12 @@ TBattler::TBattler(const TIsolatedTransport& network, const TBattlerOptions& opt
     : Computer(options.Screen), Player(Computer, options.Name, kPassword), Name_(options.Name) {
     network.Install(Computer.Installation());
     Computer.Environment["LD_PRELOAD"] = GameFolder() / "../bin/timer_probe.so";
+#ifdef __SANITIZE_ADDRESS__
+    // The probe comes before the address sanitizer's runtime, which the program loads.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    Computer.Environment["ASAN_OPTIONS"] =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":verify_asan_link_order=0";
+#endif
     Computer.Environment["TIMER_PROBE_FILE"] = Computer.Home() / kProbeFile;
     if (options.Scripted) {
         std::filesystem::copy_file(GameFolder() / "../bin/scripted_game",

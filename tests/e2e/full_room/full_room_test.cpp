@@ -16,9 +16,16 @@ using namespace std::chrono_literals;
 using std::chrono::system_clock;
 
 constexpr auto kReport = "Network Game Report";
-constexpr milliseconds kJoinLimit = 1s;
+// The limits of the program as it ships. The address sanitizer makes each step of a program some
+// three times slower, but not the session's timers, which tell a departure.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
+constexpr milliseconds kJoinLimit = kSlowdown * 1s;
 constexpr milliseconds kDepartureLimit = 2s;
-constexpr milliseconds kFreezeLimit{100};
+constexpr milliseconds kFreezeLimit = kSlowdown * milliseconds(100);
 constexpr auto kPlayTime = 5s;
 
 milliseconds Since(TWallTime start) {
