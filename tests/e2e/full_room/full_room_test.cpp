@@ -16,10 +16,11 @@ using namespace std::chrono_literals;
 using std::chrono::system_clock;
 
 constexpr auto kReport = "Network Game Report";
-// The limits of the program as it ships. The address sanitizer makes each step of a program some
-// three times slower, but not the session's timers, which tell a departure.
+// The limits of the program as it ships. The address sanitizer makes a program's steps up to five
+// times slower (eleven boards coming up together take the longest), but not the session's timers,
+// which tell a departure.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kSlowdown = 3;
+constexpr int kSlowdown = 5;
 #else
 constexpr int kSlowdown = 1;
 #endif
