@@ -1,5 +1,4 @@
 // Eleven real programs in one battle on the loopback provider, each steered by the scripted player.
-// Gathering them takes about four minutes, as a joiner waits 3 s for each player already there.
 
 #include <algorithm>
 #include <chrono>

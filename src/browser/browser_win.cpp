@@ -14,6 +14,7 @@
 
 #include "browser/button_images.h"
 #include "browser/progress_panel.h"
+#include "browser/site_page.h"
 
 namespace browser {
 namespace {
@@ -52,10 +53,17 @@ void FollowEnabled(QAction* button, QAction* command) {
     QObject::connect(command, &QAction::enabledChanged, button, &QAction::setEnabled);
 }
 
-QString StatusOf(const QWebEngineLoadingInfo& load) {
+// A refusal is what the user needs to know of a load that has ended.
+QString StatusOf(const QWebEngineLoadingInfo& load, const TSitePage& page) {
+    if (load.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        return "Opening " + load.url().toDisplayString();
+    }
+    if (page.HasRefused()) {
+        return TSitePage::kRefused;
+    }
     switch (load.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
-            return "Opening " + load.url().toDisplayString();
+            break;
         case QWebEngineLoadingInfo::LoadSucceededStatus:
             return "Done";
         case QWebEngineLoadingInfo::LoadFailedStatus:
@@ -71,13 +79,14 @@ QString StatusOf(const QWebEngineLoadingInfo& load) {
 TBrowserWin::TBrowserWin(QString siteRootUrl, const std::filesystem::path& programFolder)
     : SiteRootUrl_(std::move(siteRootUrl)),
       Browser_(new QWebEngineView(this)),
+      Page_(new TSitePage(SiteRootUrl_, ShowingStatus(), Browser_)),
       Progress_(new TProgressPanel(this)),
       StatusText_(new QLabel(this)),
-      Downloads_(SiteRootUrl_, programFolder,
-                 [this](const QString& status) { ShowBusy(false, status); }) {
+      Downloads_(SiteRootUrl_, programFolder, ShowingStatus()) {
     setWindowTitle("Gravok Fracas Web Browser");
     setContextMenuPolicy(Qt::NoContextMenu);
     setCentralWidget(Browser_);
+    Browser_->setPage(Page_);
     Browser_->setFocusPolicy(Qt::ClickFocus);
     Browser_->setContextMenuPolicy(Qt::NoContextMenu);
     Browser_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
@@ -150,10 +159,11 @@ void TBrowserWin::AddStatusBar() {
 
 // The downloads are the context of each connection, as they go before the page and its last words.
 void TBrowserWin::WatchBrowser() {
-    const QWebEnginePage* page = Browser_->page();
+    const QWebEnginePage* page = Page_;
     connect(page, &QWebEnginePage::loadingChanged, &Downloads_,
             [this](const QWebEngineLoadingInfo& load) {
-                ShowBusy(load.status() == QWebEngineLoadingInfo::LoadStartedStatus, StatusOf(load));
+                ShowBusy(load.status() == QWebEngineLoadingInfo::LoadStartedStatus,
+                         StatusOf(load, *Page_));
             });
     connect(page, &QWebEnginePage::loadProgress, &Downloads_, [this](int progress) {
         Progress_->SetProgress(progress, StopBtn_->isEnabled() ? kProgressMax : 0);
@@ -163,6 +173,10 @@ void TBrowserWin::WatchBrowser() {
             [this](QWebEngineDownloadRequest* download) {
                 Downloads_.Requested(*download, Browser_->url());
             });
+}
+
+std::function<void(const QString&)> TBrowserWin::ShowingStatus() {
+    return [this](const QString& status) { ShowBusy(false, status); };
 }
 
 void TBrowserWin::ShowBusy(bool busy, const QString& status) {

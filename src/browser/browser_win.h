@@ -13,6 +13,7 @@ namespace browser {
 
 class TButtonImages;
 class TProgressPanel;
+class TSitePage;
 
 // The browser's only window.
 class TBrowserWin final : public QMainWindow {
@@ -32,10 +33,12 @@ private:
     void AddLinkButtons(const TButtonImages& images);
     void AddStatusBar();
     void WatchBrowser();
+    std::function<void(const QString&)> ShowingStatus();
     void ShowBusy(bool busy, const QString& status);
 
     QString SiteRootUrl_;
     QWebEngineView* Browser_;
+    TSitePage* Page_;
     TProgressPanel* Progress_;
     QLabel* StatusText_;
     QAction* StopBtn_ = nullptr;

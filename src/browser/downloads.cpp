@@ -4,6 +4,7 @@
 
 #include <QWebEngineDownloadRequest>
 
+#include "browser/site_page.h"
 #include "launcher/api/session_file_type.h"
 #include "platform/desktop/application.h"
 #include "platform/system/named_objects.h"
@@ -13,12 +14,6 @@ namespace browser {
 namespace {
 
 constexpr qint64 kMaxSessionFileSize = 16'384;
-
-bool SameOrigin(const QUrl& a, const QUrl& b) {
-    const int usualPort = a.scheme() == "https" ? 443 : 80;
-    return a.scheme() == b.scheme() && a.host() == b.host() &&
-           a.port(usualPort) == b.port(usualPort);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "launcher/session_file.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/desktop_message_boxes.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "transport/lobby/lobby_launch.h"
@@ -21,9 +22,12 @@ constexpr const char* kGame = "Gravok Fracas";
 
 void Launch(const std::filesystem::path& sessionFile) {
     const std::filesystem::path folder = platform::ProgramFolder();
-    const transport::TConnectionSettings settings =
-        launcher::ReadSessionFile(platform::AsText(platform::LoadFile(sessionFile)),
-                                  platform::LoadSettings(folder).DefaultHostAddress);
+    const platform::TSettings installed = platform::LoadSettings(folder);
+    const transport::TConnectionSettings settings = launcher::ReadSessionFile(
+        platform::AsText(platform::LoadFile(sessionFile)), installed.DefaultHostAddress);
+    if (!launcher::IsFromSite(settings, installed.SiteRootUrl)) {
+        throw platform::EError("The session file is not the lobby site's.");
+    }
     const auto game = platform::FindFile(folder, kGame).value_or(folder / kGame);
     transport::TLobbyLaunch(game, {"/LobbyGame"}, settings).AwaitMessage();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "launcher/api/session_file_type.h"
+#include "netbattle/lobby_password/lobby_password.h"
 #include "platform/ini_file.h"
+#include "platform/web_address.h"
 
 namespace launcher {
 
@@ -24,6 +26,10 @@ transport::TConnectionSettings ReadSessionFile(std::string_view text,
         .PlayerName = file.ReadString(kSession, "PlayerName", "Player X"),
         .PlayerLobbyId = file.ReadString(kSession, "ID", ""),
     };
+}
+
+bool IsFromSite(const transport::TConnectionSettings& settings, std::string_view siteRootUrl) {
+    return platform::IsOnSite(netbattle::DecodeLobbyText(settings.Password).LobbyBase, siteRootUrl);
 }
 
 }  // namespace launcher

@@ -10,4 +10,8 @@ namespace launcher {
 transport::TConnectionSettings ReadSessionFile(std::string_view text,
                                                std::string_view defaultHostAddress);
 
+// Whether the battle would report to the site, as only the site's own files do. A file from
+// anywhere else starts no battle.
+bool IsFromSite(const transport::TConnectionSettings& settings, std::string_view siteRootUrl);
+
 }  // namespace launcher

@@ -37,6 +37,7 @@ struct TBattleServices {
     DWebRequests& WebRequests;
     TNetLib Library;
     std::string SessionPassword;
+    std::string SiteRootUrl;  // the lobby site, the only one that hears of a battle
     bool LobbyLaunched = false;
 };
 

@@ -56,6 +56,7 @@ void TGravokNetworkGame::Start() {
     Rounds_ = Organizer_->Rounds();
     Active_ = true;
     Timer_->SetEnabled(true);
+    PollSoon();
 }
 
 void TGravokNetworkGame::Connect() {
@@ -126,7 +127,8 @@ void TGravokNetworkGame::SetState(TNetState state) {
 void TGravokNetworkGame::Poll() {
     switch (State_) {
         case nsStarting:
-            return SetState(nsOrganizing);
+            SetState(nsOrganizing);
+            return PollSoon();
         case nsOrganizing:
             return PollOrganizer();
         case nsOrganized:
@@ -144,9 +146,27 @@ void TGravokNetworkGame::Poll() {
     }
 }
 
+// The waiting room lists a newcomer, and drops one who has gone, as soon as the news is in, rather
+// than at the next tick.
+void TGravokNetworkGame::PollSoon() {
+    if (std::exchange(PollPosted_, true)) {
+        return;
+    }
+    EarlyPolls_.Post([this] {
+        PollPosted_ = false;
+        if (Active_ && (State_ == nsStarting || State_ == nsOrganizing)) {
+            Poll();
+        }
+    });
+}
+
 void TGravokNetworkGame::PollOrganizer() {
     try {
+        const TOrganizerState before = Organizer_->State();
         const TOrganizerState state = Organizer_->Poll();
+        if (state == osWaitingRoom && before != osWaitingRoom) {
+            PollSoon();
+        }
         if (state == osDone) {
             SetState(nsOrganized);
         } else if (state == osLost || state == osHostLost) {
@@ -241,6 +261,11 @@ platform::TTickCount TGravokNetworkGame::DeathTick(core::TGravokRemotePlayer& pl
 void TGravokNetworkGame::MessageGot(TPlayerId from, const TNetMessage& message) {
     if (Organizer_ && Organizer_->State() != osDone) {
         Organizer_->MessageGot(from, message);
+        if (Organizer_->State() <= osWaitingRoom &&
+            (message.Kind == TM_PlayerCreated || message.Kind == TM_PlayerDestroyed ||
+             message.Kind == TM_PlayerDataChanged || message.Kind == TM_Admitted)) {
+            PollSoon();
+        }
     } else {
         SessionMessage(from, message.Kind);
     }

@@ -64,6 +64,7 @@ private:
     void SetState(TNetState state);
 
     void Poll();
+    void PollSoon();
     void PollOrganizer();
     void BeginBattle();
     void EndLostBattle();
@@ -92,6 +93,7 @@ private:
     core::TSkill SavedSkill_ = core::TSkill::Normal;
     std::unique_ptr<media::TTicker> Timer_;
     platform::TMailbox EarlyPolls_;
+    bool PollPosted_ = false;
     std::unique_ptr<TBattleLink> Link_;
     std::unique_ptr<TSessionOrganizer> Organizer_;
 };

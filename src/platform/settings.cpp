@@ -15,12 +15,12 @@ namespace {
 constexpr int kLastPort = std::numeric_limits<uint16_t>::max();
 constexpr int kMaxPortCount = 64;
 
-TIniFile OpenSettings(const std::filesystem::path& folder) {
+std::string SettingsText(const std::filesystem::path& folder) {
     try {
         const auto path = FindFile(folder, "settings.ini");
-        return TIniFile(path ? AsText(LoadFile(*path)) : "");
+        return path ? std::string(AsText(LoadFile(*path))) : "";
     } catch (const EFileError&) {
-        return TIniFile("");
+        return "";
     }
 }
 
@@ -38,7 +38,11 @@ std::vector<std::string> SplitList(const std::string& list) {
 }  // namespace
 
 TSettings LoadSettings(const std::filesystem::path& folder) {
-    const TIniFile file = OpenSettings(folder);
+    return ReadSettings(SettingsText(folder));
+}
+
+TSettings ReadSettings(std::string_view text) {
+    const TIniFile file(text);
     const auto readNumber = [&](std::string_view key, int fallback, int most) {
         const int value = file.ReadInteger("Network", key, fallback);
         return value >= 1 && value <= most ? value : fallback;

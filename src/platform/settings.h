@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,5 +23,8 @@ struct TSettings {
 
 // Reads settings.ini of the folder. Whatever is missing or unusable keeps its default.
 TSettings LoadSettings(const std::filesystem::path& folder);
+
+// The same for the text of such a file.
+TSettings ReadSettings(std::string_view text);
 
 }  // namespace platform

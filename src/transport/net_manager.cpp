@@ -151,7 +151,7 @@ void TNetManager::ReportExistingPlayers() {
     std::vector<TPlayerId> ids;
     UseSession([&](TSession& session) { ids = session.Players().Ids(); });
     for (const TPlayerId id : ids) {
-        // Earlier reports take seconds, and one who has left meanwhile must not come back.
+        // One who has left since the list was taken must not come back.
         const std::scoped_lock lock(PlayerCallbackMutex_);
         if (FindPlayer(id)) {
             Dispatch({.Kind = TEventKind::PlayerCreated, .Player = id});

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <csignal>
+#include <memory>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -7,6 +10,7 @@
 #include "browser/button_images.h"
 #include "browser/downloads.h"
 #include "browser/progress_panel.h"
+#include "browser/site_page.h"
 #include "launcher/api/session_file_type.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -75,6 +79,18 @@ TEST(DownloadsTest, OnlyTheSiteItselfMayStartTheGame) {
     }
 }
 
+TEST(SitePageTest, ShowsTheSiteAndTheEmptyPageAlone) {
+    const QUrl site("http://site/");
+    for (const char* shown : {"http://SITE:80/lobby?x#y", "about:blank", "about:srcdoc"}) {
+        EXPECT_TRUE(MayShow(QUrl(shown), site)) << shown;
+    }
+    for (const char* other : {"http://site:81/", "https://site/", "http://site.other/",
+                              "http://site@other/", "data:text/html,site", "blob:http://site/1",
+                              "about:blank#x", "javascript:1", "file:///x", ""}) {
+        EXPECT_FALSE(MayShow(QUrl(other), site)) << other;
+    }
+}
+
 // The real program, before a site that notes which pages are asked for.
 class BrowserTest : public testing::Test {
 protected:
@@ -85,6 +101,12 @@ protected:
             response.set_header("Content-Disposition", "attachment; filename=../../x.gravok");
             response.set_content(request.get_param_value("text"), request.get_param_value("type"));
         });
+        Site.Get("/elsewhere",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     const std::scoped_lock lock(Lock);
+                     Asked.push_back(request.target);
+                     response.set_redirect(ElsewhereRoot);
+                 });
         Site.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(Lock);
             Asked.push_back(request.target);
@@ -119,6 +141,7 @@ protected:
     std::string Content;
     std::vector<std::string> Asked;
     httplib::Server Site;
+    std::string ElsewhereRoot;
     std::jthread Serving;
 };
 
@@ -135,6 +158,42 @@ TEST_F(BrowserTest, ASecondStartWakesTheFirstUnlessThatWasKilled) {
     first->AwaitExit();
     const auto next = Start();
     EXPECT_THAT(AwaitPages(2), ElementsAre("/lobby/lobby.asp?Page=1", "/"));
+}
+
+// Each way leaves a step later than the one before, as a new one would cancel a navigation that is
+// still being decided.
+TEST_F(BrowserTest, StaysOnTheSiteWhateverAPageTries) {
+    httplib::Server elsewhere;
+    std::atomic<int> visits = 0;
+    elsewhere.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+        ++visits;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const int port = elsewhere.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { elsewhere.listen_after_bind(); });
+    // Stopped before `serving` joins, also when a wait below fails.
+    const std::unique_ptr<httplib::Server, void (*)(httplib::Server*)> stopping(
+        &elsewhere, [](httplib::Server* server) { server->stop(); });
+    {
+        const std::scoped_lock lock(Lock);
+        ElsewhereRoot = "http://127.0.0.1:" + std::to_string(port);
+        Content = fmt::format(
+            "<iframe src='{0}/frame'></iframe><iframe src='/elsewhere'></iframe>"
+            "<form id=form method=post action='{0}/form'></form><a id=link href='{0}/link'></a>"
+            "<script>const steps = [() => open('{0}/window'), () => form.submit(),"
+            "  () => link.click(), () => location = '{0}/script', () => location = '/home'];"
+            "steps.forEach((step, i) => setTimeout(step, 300 * (i + 1)));</script>",
+            ElsewhereRoot);
+    }
+    const auto browser = Start({"start"});
+    Await("the last step", [&] {
+        const std::scoped_lock lock(Lock);
+        return std::ranges::find(Asked, "/home") != Asked.end();
+    });
+    browser->Signal(SIGTERM);
+    browser->AwaitExit();
+    EXPECT_EQ(visits, 0);
+    EXPECT_THAT(AwaitPages(3), ElementsAre("/start", "/elsewhere", "/home"));
 }
 
 TEST_F(BrowserTest, OpensASessionFileInTheLauncherAndNoOtherDownload) {

@@ -1,7 +1,15 @@
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/board/cell.h"
+#include "core/scores/score_table.h"
 #include "core/styles/display_metrics.h"
 #include "platform/desktop/images.h"
 #include "platform/files.h"
@@ -75,6 +83,21 @@ protected:
         Computer.Press({left, left, left, left, left, left, drop});
         Await("a piece in the corner", [&] { return !ShowsBackground(style, corner); });
     }
+
+    // Soon, long before a stack of unsteered pieces could end the game and cover the board.
+    void SteerToTheLeftWall(const TWindow& window, TPanelSide side,
+                            const std::string& left = "Left", const std::string& drop = "Down") {
+        const TStyleId style = TStyleId::Mystic;
+        const TRect corner = LeftCorner(window, side, style);
+        // From any column, so also after a piece has been moved.
+        std::vector<std::string> keys(core::kBoardColumns - 1, left);
+        keys.push_back(drop);
+        Computer.Press(keys);
+        EXPECT_TRUE(Eventually([&] { return !ShowsBackground(style, corner); }, kSteeringTime))
+            << "The piece did not go to the left wall";
+    }
+
+    static constexpr std::chrono::seconds kSteeringTime{10};
 
     TComputer Computer;
     core::TDisplayMetrics Metrics;
@@ -193,6 +216,135 @@ TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
     });
     Computer.Release("F3");
     Anna.AwaitPause();
+}
+
+// A dialog that opens during play, and how the player answers it. One that ends the game leaves
+// the next game to steer.
+struct TDialogDuringPlay {
+    const char* Name;
+    std::function<void(TComputer&, TPlayer&)> OpenAndAnswer;
+    bool EndsTheGame = false;
+};
+
+void PrintTo(const TDialogDuringPlay& dialog, std::ostream* out) {
+    *out << dialog.Name;
+}
+
+// Where the close question has its No button, with the fonts that the tests use.
+platform::TPoint NoButton(const TWindow& box) {
+    return {box.Bounds.Right - box.Bounds.Width() / 4, box.Bounds.Bottom - 23};
+}
+
+// In Training, with the drop key held from before the winner's dialog opens until after.
+void EndTheGameWithDownHeld(TComputer& computer) {
+    computer.Hold("Down");
+    computer.AwaitActive("New Winner");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // some repeats
+    computer.Release("Down");
+}
+
+const TDialogDuringPlay kDialogsDuringPlay[] = {
+    // The window manager takes Alt+F4, and with it the key-up of Alt.
+    {"CloseQuestionByKey",
+     [](TComputer& computer, TPlayer&) {
+         computer.Press({"alt+F4"});
+         computer.AwaitActive("Confirm");
+         computer.Press({"n"});
+     }},
+    {"CloseQuestionByMouse",
+     [](TComputer& computer, TPlayer&) {
+         computer.Press({"alt+F4"});
+         computer.Click(NoButton(computer.AwaitActive("Confirm")));
+     }},
+    {"PauseBoxWithAKeyHeld",
+     [](TComputer& computer, TPlayer& player) {
+         computer.Hold("Right");
+         computer.Press({"F3"});
+         player.AwaitPause();
+         computer.Release("Right");
+     }},
+    {"WinnersDialogWithAKeyHeld",
+     [](TComputer& computer, TPlayer&) {
+         EndTheGameWithDownHeld(computer);
+         computer.Press({"Return"});
+         computer.AwaitActive("Gravok Fracas High Scores");
+         computer.Press({"Escape"});
+     },
+     true},
+    {"MessageBoxAfterTheWinnersDialog",
+     [](TComputer& computer, TPlayer& player) {
+         fs::create_directory(computer.Installation() / "TScores.info");  // cannot be replaced
+         EndTheGameWithDownHeld(computer);
+         computer.Press({"Return"});
+         player.Dismiss("Information");  // the table could not be saved
+         computer.AwaitActive("Gravok Fracas High Scores");
+         computer.Press({"Escape"});
+     },
+     true},
+};
+
+class SteeringTest : public PlayingTest, public testing::WithParamInterface<TDialogDuringPlay> {
+protected:
+    // Longer than the main window takes to tell whether it has lost the focus.
+    static constexpr std::chrono::milliseconds kFocusCheck{500};
+};
+
+TEST_P(SteeringTest, LeftStillMovesThePieceOnceTheDialogIsAnswered) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnt");
+    TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    GetParam().OpenAndAnswer(Computer, Anna);
+    if (GetParam().EndsTheGame) {
+        Anna.AwaitMenus();
+        Computer.Press({"F2"});
+        window = AwaitBareBoards(TStyleId::Mystic);
+    } else {
+        // A box answered at once leaves the game running; one that took the focus paused it.
+        Await("the end of the dialog", [&] {
+            const auto active =
+                Computer.FindWindow([](const TWindow& each) { return each.Active; });
+            return active && active->Id == window.Id;
+        });
+        std::this_thread::sleep_for(kFocusCheck);
+        if (Computer.FindWindow(Anna.Caption() + " [Paused]")) {
+            Computer.Press({"F3"});
+        }
+        Anna.AwaitPlayScreen();
+    }
+    SteerToTheLeftWall(window, TPanelSide::Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SteeringTest, testing::ValuesIn(kDialogsDuringPlay),
+                         [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(PlayingTest, TheDropKeyHeldAsTheGameEndsTypesNothingIntoTheWinnersName) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnh");
+    AwaitBareBoards(TStyleId::Mystic);
+    Computer.Hold("space");
+    const TWindow left = Computer.AwaitActive("New Winner");
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // many repeats
+    Computer.Release("space");
+    Computer.Press({"End"});
+    Computer.Type("!\n");
+    Computer.AwaitWindow("the right player's dialog", [&](const TWindow& window) {
+        return window.Title == "New Winner" && window.Active && window.Id != left.Id;
+    });
+    Computer.Press({"Escape"});
+    Computer.AwaitActive("Gravok Fracas High Scores");
+    Computer.Press({"Escape"});
+    const auto table =
+        core::ReadScoreFile(platform::LoadFile(Computer.Installation() / "HScores.info"));
+    ASSERT_FALSE(table.Entries().empty());
+    EXPECT_EQ(table.Entries().front().Name, "Anna!");
+
+    Anna.AwaitMenus();
+    Computer.Press({"F2"});
+    const TWindow window = AwaitBareBoards(TStyleId::Mystic);
+    SteerToTheLeftWall(window, TPanelSide::Left, "j", "space");
+    SteerToTheLeftWall(window, TPanelSide::Right);
 }
 
 TEST_F(PlayingTest, AnotherResolutionEndsTheProgramWithTheProfileSaved) {

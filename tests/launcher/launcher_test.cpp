@@ -3,8 +3,10 @@
 
 #include "launcher/api/session_file_type.h"
 #include "launcher/session_file.h"
+#include "netbattle/lobby_password/lobby_password.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/settings.h"
 #include "tests/e2e/driver/computer.h"
 
 namespace launcher {
@@ -15,6 +17,11 @@ using testing::HasSubstr;
 
 transport::TConnectionSettings Session(const std::string& lines) {
     return ReadSessionFile("[SESSION]\r\n" + lines + "\r\n", "fallback");
+}
+
+// As the site writes it: the address to report to travels veiled in the password.
+std::string ReportingTo(const std::string& lobbyBase) {
+    return "[SESSION]\nPassword=\"" + netbattle::EncodeLobbyText({"pw", lobbyBase}) + "\"\n";
 }
 
 std::string TextOf(const fs::path& file) {
@@ -49,9 +56,25 @@ TEST(SessionFileTest, PassesEveryByteOfThePasswordThatALineCanHold) {
     EXPECT_EQ(Session("Password=\"" + password + '"').Password, password);
 }
 
+TEST(SessionFileTest, IsTheSitesWhenTheBattleReportsToIt) {
+    const auto fromSite = [](const std::string& text) {
+        return IsFromSite(ReadSessionFile(text, "fallback"), "http://site:81/");
+    };
+    EXPECT_TRUE(fromSite(ReportingTo("http://site:81/lobby")));
+    EXPECT_FALSE(fromSite(ReportingTo("http://elsewhere:81/lobby")));
+    EXPECT_FALSE(fromSite("[SESSION]\nPassword=" + netbattle::EncodeLobbyText({"http://site:81"})));
+    EXPECT_FALSE(fromSite(""));
+}
+
 class LauncherTest : public testing::Test {
 protected:
-    LauncherTest() { platform::SaveFile(Computer.Home() / "my battle.gravok", {}); }
+    LauncherTest() {
+        const std::string site = platform::LoadSettings(Computer.Installation()).SiteRootUrl;
+        platform::SaveFile(Computer.Home() / "my battle.gravok",
+                           platform::AsBytes(ReportingTo(site + "lobby")));
+        platform::SaveFile(Computer.Home() / "other battle.gravok",
+                           platform::AsBytes(ReportingTo("http://elsewhere/lobby")));
+    }
 
     std::unique_ptr<tests::TProcess> Launch(const std::string& firstWord) {
         return Computer.Start(kProgramName, {Computer.Home() / firstWord, "battle.gravok"});
@@ -72,8 +95,11 @@ TEST_F(LauncherTest, StartsTheGameForTheLobbyAndEndsWithIt) {
     EXPECT_EQ(TextOf(Computer.Installation() / "arguments"), "/LobbyGame\n");
 }
 
-TEST_F(LauncherTest, ApologisesForAMissingFileAndForAMissingGame) {
+TEST_F(LauncherTest, ApologisesForAMissingFileAForeignOneAndAMissingGame) {
+    Computer.ReplaceProgram("Gravok Fracas", "touch started");
     ExpectApology(*Launch("your"));
+    ExpectApology(*Launch("other"));
+    EXPECT_FALSE(fs::exists(Computer.Installation() / "started"));
     fs::remove(Computer.Installation() / "Gravok Fracas");
     ExpectApology(*Launch("my"));
 }

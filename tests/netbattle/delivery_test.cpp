@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "netbattle/connection/user_interface.h"
 #include "netbattle/messages/send_batch.h"
 #include "netbattle/session/network_errors.h"
 #include "tests/netbattle/support/bare_peer.h"
+#include "tests/netbattle/support/fake_battle_dialogs.h"
 #include "tests/netbattle/support/memory_network.h"
 #include "tests/support/folders.h"
 #include "tests/support/raised.h"
@@ -144,21 +146,51 @@ TEST_F(DeliveryTest, ASenderOfABrokenBatchIsDroppedForGood) {
     EXPECT_THAT(Ann.Received, ElementsAre(TBytes{2}));
 }
 
-TEST_F(DeliveryTest, APlayerWhoLeavesDuringTheWaitIsNeverSeen) {
-    TNetLib library = Network.Library();
-    std::vector<int> waits;
-    library.Wait = [&](int milliseconds) {
-        waits.push_back(milliseconds);
-        if (waits.size() == 3) {
-            Network.Kill(Cid.Id());
-            Settle();
-        }
-    };
-    const TBarePeer late(Time, library);
+// The transport's reports, as a newcomer's game gets them.
+class NewcomerTest : public DeliveryTest {
+protected:
+    TNetLib Spied() {
+        TNetLib library = Network.Library();
+        library.GetNetManager = [this, inner = library.GetNetManager](
+                                    transport::DUserInterface& user,
+                                    transport::DEventAdvise& advise) {
+            Advise = &advise;
+            return inner(user, advise);
+        };
+        return library;
+    }
 
-    EXPECT_THAT(waits, ElementsAre(3000, 3000, 3000));
-    EXPECT_THAT(late.Created, ElementsAre(Ann.Id(), Bob.Id()));
+    transport::DEventAdvise* Advise = nullptr;
+};
+
+TEST_F(NewcomerTest, APlayerGoneBeforeItWasReportedIsNeverSeen) {
+    const TBarePeer late(Time, Spied());
+    Advise->PlayerDestroyed(77);
+    Advise->PlayerDataChanged(77);
+    Advise->PlayerCreated(77);
+    EXPECT_THAT(late.Game.RemotePlayers(), ElementsAre(Ann.Id(), Bob.Id(), Cid.Id()));
+
+    // The id is forgotten, so it would count again.
+    Advise->PlayerCreated(77);
+    EXPECT_THAT(late.Created, ElementsAre(Ann.Id(), Bob.Id(), Cid.Id(), 77));
     EXPECT_THAT(late.Destroyed, IsEmpty());
+}
+
+TEST_F(NewcomerTest, WhatTheOthersSayBeforeItsPlayerIsReadyWaitsForIt) {
+    TNetworkGame game(Spied(), {});
+    tests::TFakeBattleDialogs dialogs;
+    TConnectionTracker tracker;
+    TUserInterface userInterface(dialogs, tracker, "Late", "");
+    game.Open(transport::GameAppGuid, userInterface);
+    const TBytes welcome = Packed({.Kind = pmGuaranteed, .Payload = {4, 2}});
+    Advise->DataReceived(Ann.Id(), 0, welcome.data(), static_cast<uint32_t>(welcome.size()));
+
+    std::vector<TBytes> received;
+    const auto keep = [&](TPlayerId, platform::TByteView message) {
+        received.emplace_back(message.begin(), message.end());
+    };
+    TNetPipedPlayer player(game, Time, Time, {.OnReceive = keep});
+    EXPECT_THAT(received, ElementsAre(TBytes{4, 2}));
 }
 
 TEST_F(DeliveryTest, CannotOpenWithoutTheLibrary) {

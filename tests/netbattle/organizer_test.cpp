@@ -38,10 +38,10 @@ TEST_F(OrganizerTest, AJoinerChecksWhatTheHostHasPublished) {
     TBarePeer host(Time, Network.Library());
     for (const TCase& test : std::vector<TCase>{
              {{.Joinable = false}, false, "people are already playing there"},
-             {{.Joinable = true, .Version = 20}, false, "yours is older"},
-             {{.Joinable = true, .Version = 9}, false, "yours is newer"},
+             {{.Joinable = true, .Version = core::kPublishedVersion + 10}, false, "yours is older"},
+             {{.Joinable = true, .Version = core::kPublishedVersion - 1}, false, "yours is newer"},
              {{.Skill = TSkill::Pro, .Joinable = true}, false, "Your skill level is different"},
-             {{.Joinable = true, .Version = 19}, true, nullptr}}) {
+             {{.Joinable = true, .Version = core::kPublishedVersion + 9}, true, nullptr}}) {
         host.Player->SetData(core::EncodePlayerData(test.Host));
         TBattlePeer& joiner = AddPeer("Bob");
         joiner.Messages.Answer = false;
@@ -323,6 +323,20 @@ TEST_F(LobbyBattleTest, TheHostReportsAtFirstAboutOnceAMinuteAndAtTheStart) {
                                           page + "CloseSession&Joined=0&SkillLevel=0"));
     EXPECT_THAT(bob.Requests, IsEmpty());
     EXPECT_EQ(bob.Local().LivesLeft(), 5);
+}
+
+TEST_F(LobbyBattleTest, AHostTellsNoOtherSite) {
+    const std::string elsewhere = EncodeLobbyText({"", "http://elsewhere/lobby"});
+    tests::TBattlePeerOptions options = FromLobby("open");
+    options.Lobby->Password = elsewhere.c_str();
+    TBattlePeer& ann = Enter("Ann", options);
+    TBattlePeer& bob = AddPeer("Bob", FromLobby("join"));
+    bob.Dialogs.TypedPassword = "sesame";
+    ASSERT_TRUE(bob.Connect());
+    Time.Advance(60000);
+    StartBattle();
+    EXPECT_THAT(ann.Requests, IsEmpty());
+    EXPECT_EQ(ann.Local().LivesLeft(), 5);
 }
 
 TEST_F(LobbyBattleTest, WithoutTheBattlePasswordTheProgramEnds) {

@@ -13,6 +13,7 @@
 #include "platform/mailbox.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "platform/web_address.h"
 #include "tests/support/folders.h"
 #include "tests/support/manual_time.h"
 
@@ -39,6 +40,38 @@ TEST(TextTest, CutsBetweenCharactersAndFoldsCaseBeyondAscii) {
     EXPECT_EQ(CutToCharacters("añ€x", 3), "añ€");
     EXPECT_TRUE(SameText("José ИВАН", "JOSÉ иван"));
     EXPECT_EQ(ToUpper("ß÷\xC3"), "ß÷\xC3");
+}
+
+TEST(WebAddressTest, IsOnTheSiteOnlyWithItsSchemeHostAndPort) {
+    for (const char* site : {"http://site:81/", "HTTP://Site:81", "http://site:081/lobby?x"}) {
+        EXPECT_TRUE(IsOnSite(site, "http://site:81/")) << site;
+    }
+    EXPECT_TRUE(IsOnSite("http://site/lobby", "http://site:80/"));
+    EXPECT_TRUE(IsOnSite("https://site:443/lobby", "https://site/"));
+    for (const char* other : {"http://site/",
+                              "https://site:81/",
+                              "http://site:81.evil/",
+                              "http://site.evil:81/",
+                              "http://site:81@evil/",
+                              "http://evil@site:81/",
+                              "http://evil\\@site:81/",
+                              "http://evil#@site:81/",
+                              "http://site%3a81/",
+                              "http://[::1]:81/",
+                              "http://site:81:81/",
+                              "http://site:65617/",
+                              "http://site:-81/",
+                              "http://site: 81/",
+                              " http://site:81/",
+                              "ftp://site:81/",
+                              "http:/site:81/",
+                              "//site:81/",
+                              "site:81",
+                              "http://:81/",
+                              ""}) {
+        EXPECT_FALSE(IsOnSite(other, "http://site:81/")) << other;
+    }
+    EXPECT_FALSE(IsOnSite("http://site/", "file://site/"));
 }
 
 TEST(ClockTest, ComparesAcrossTheWrapAround) {

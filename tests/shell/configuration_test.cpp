@@ -148,6 +148,27 @@ TEST_F(ConfigurationTest, AcidKeysClashOnlyForThoseWhoOwnAcid) {
     EXPECT_THAT(Boxes.Shown, ElementsAre(kClash));
 }
 
+// The editors read Turn, Drop, Left, Right; the acid's second key is A.
+TEST_F(ConfigurationTest, OfClashingKeysTheSecondOfTheFirstPairHasTheFocusBeforeAnAcidKey) {
+    core::TKeySet& keys = Settings().Keys[core::kPrimaryKeys];
+    const std::pair<core::TEventId, platform::TVirtualKey> chosen[] = {{core::evRotate, 'A'},
+                                                                       {core::evDrop, 'B'},
+                                                                       {core::evMoveLeft, 'B'},
+                                                                       {core::evMoveRight, 'A'}};
+    for (const auto& [command, key] : chosen) {
+        std::ranges::find(keys, command, &core::TKeyBindingInfo::Command)->Key = key;
+    }
+    for (const bool acid : {false, true}) {
+        if (acid) {
+            Config().AddConfig(core::GetWeaponClass(core::wiAcid)->NewDefenseConfig());
+        }
+        Configure(Inventory, [&] {
+            Click("OK");
+            EXPECT_EQ(Dialog->focusWidget()->objectName(), "Primary Keys Right") << acid;
+        });
+    }
+}
+
 TEST_F(ConfigurationTest, OnlyAnExistingFolderIsTaken) {
     const tests::TTemporaryFolder other;
     Configure(Inventory, [&] {

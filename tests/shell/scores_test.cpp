@@ -14,9 +14,6 @@ class ScoresTest : public tests::TMainWindowFixture {
 protected:
     ScoresTest() { Open(); }
 
-    // How long the winner's dialog takes no keys, in milliseconds.
-    static constexpr int kSettleTime = 500;
-
     tests::TManualTime Time;
     const TDialogContext Context{Program.Core.CurrentStyle(), *Program.Resources, Boxes, Time};
 };
@@ -42,34 +39,13 @@ TEST_F(ScoresTest, TheWinnerIsAskedAtHisBoardAndMayDecline) {
     const core::TWinnerRequest request{.Name = "Anna", .Corner = {700, 90}, .AlignRight = true};
     InNextDialog([&](QDialog& winner) {
         EXPECT_EQ(winner.pos() + QPoint(winner.width(), 0), Form().ToScreen(request.Corner));
-        Time.Advance(kSettleTime);
         QTest::keyClicks(&Control<QLineEdit>(winner), "Bartholomew the Great");
         QTest::keyClick(&Control<QLineEdit>(winner), Qt::Key_Return);
     });
     EXPECT_EQ(dialogs.AskWinnerName(request), "Bartholomew the Gr");
 
-    InNextDialog([&](QDialog& winner) {
-        Time.Advance(kSettleTime);
-        QTest::keyClick(&Control<QLineEdit>(winner), Qt::Key_Escape);
-    });
+    InNextDialog([](QDialog& winner) { QTest::keyClick(&winner, Qt::Key_Escape); });
     EXPECT_EQ(dialogs.AskWinnerName(request), "");
-}
-
-TEST_F(ScoresTest, TheLeftPlayersDropKeysStillPressedAsTheGameEndsDoNotTypeOverTheName) {
-    TScoreDialogs dialogs(Form(), Context);
-    InNextDialog([&](QDialog& winner) {
-        auto& name = Control<QLineEdit>(winner);
-        QTest::keyClicks(&name, "j j");
-        QTest::keyClick(&name, Qt::Key_Escape);
-        EXPECT_TRUE(winner.isVisible());
-        Time.Advance(kSettleTime - 1);
-        QTest::keyClick(&name, Qt::Key_Space);
-        Time.Advance(1);
-        QTest::keyClick(&name, Qt::Key_End);
-        QTest::keyClicks(&name, "!");
-        QTest::keyClick(&name, Qt::Key_Return);
-    });
-    EXPECT_EQ(dialogs.AskWinnerName({.Name = "Anna"}), "Anna!");
 }
 
 using CreditsTest = ScoresTest;

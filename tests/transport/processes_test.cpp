@@ -1,15 +1,21 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <future>
 #include <latch>
+#include <sstream>
 #include <thread>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fmt/format.h>
+
 #include "platform/files.h"
 #include "tests/transport/library_fixture.h"
+#include "tests/transport/support/spoofer.h"
 #include "transport/lobby/lobby_launch.h"
 
 namespace transport {
@@ -122,6 +128,108 @@ TEST_F(ProcessesTest, ElevenPlayAndTenOutliveTheirHost) {
     for (const auto& peer : peers) {
         EXPECT_EQ(latecomer->DataOf(peer->Id()), peer->DataOf(peer->Id()));
     }
+}
+
+// Of a process, in seconds.
+double ProcessorTime(pid_t process) {
+    std::string stat;
+    std::getline(std::ifstream(fmt::format("/proc/{}/stat", process)), stat);
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) {
+        fields >> skipped;
+    }
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Of a core, over the flood. A sanitizer's checks are no part of the game as it ships, and about
+// double what each datagram costs it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kFloodShare = 0.2;
+#else
+constexpr double kFloodShare = 0.05;
+#endif
+// Callers at real addresses are answered twice for each request, with a pass and by ENet, and cost
+// the host about as much again.
+constexpr double kAnsweredFloodShare = 2 * kFloodShare;
+
+// Callers from as many ports, each with a connect request every 2 s that it never finishes: in
+// both layouts, and for 8 s.
+void FloodWithCallers(const tests::TSpoofer& spoofer, uint16_t host, int callers) {
+    constexpr int kRounds = 4;
+    constexpr uint16_t kFirstCaller = 50000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int call = 0; call < kRounds * callers; ++call) {
+        std::this_thread::sleep_until(start + call * 2000ms / callers);
+        for (const tests::TLayout layout : tests::kLayouts) {
+            spoofer.Send(static_cast<uint16_t>(kFirstCaller + call % callers), host,
+                         tests::TEnetDatagram::ConnectRequest(layout));
+        }
+    }
+}
+
+// The same from real addresses, with passes, for 6 s: a pass is good for 8 s at least.
+void FloodFromRealAddresses(uint16_t host, int count) {
+    constexpr int kRounds = 3;
+    std::vector<tests::THalfOpenCaller> callers =
+        tests::THalfOpenCaller::Many({transport::kLoopback, host}, count);
+    for (int round = 0;
+         round < 100 && !std::ranges::all_of(callers, &tests::THalfOpenCaller::HasPass); ++round) {
+        std::this_thread::sleep_for(10ms);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int call = 0; call < kRounds * count; ++call) {
+        std::this_thread::sleep_until(start + call * 2000ms / count);
+        tests::THalfOpenCaller& caller = callers[call % count];
+        caller.HasPass();
+        caller.Ask();
+    }
+}
+
+TEST_F(ProcessesTest, HalfOpenCallersKeepNoJoinerOutAndCostTheHostLittle) {
+    tests::InOwnNetwork([&] {
+        const pid_t hostProcess = StartHostProcess();
+        ASSERT_EQ(AwaitReport("host"), "open");
+        const tests::TSpoofer spoofer;
+        for (const auto& [realAddresses, count] : std::vector<std::pair<bool, int>>{
+                 {false, 40}, {false, 1000}, {true, 40}, {true, 1000}}) {
+            const bool real = realAddresses;  // which a lambda may capture
+            const int callers = count;
+            SCOPED_TRACE(fmt::format("{} callers{}", callers, real ? " at real addresses" : ""));
+            const double timeBefore = ProcessorTime(hostProcess);
+            const auto floodStart = std::chrono::steady_clock::now();
+            std::thread flood([&] {
+                if (real) {
+                    FloodFromRealAddresses(Transport.FirstPort(), callers);
+                } else {
+                    FloodWithCallers(spoofer, Transport.FirstPort(), callers);
+                }
+            });
+
+            std::this_thread::sleep_for(3s);  // every link slot would be taken by now
+            std::chrono::steady_clock::time_point chosen;
+            const auto joiner =
+                MakePeer({.WhileChoosing = [&] { chosen = std::chrono::steady_clock::now(); }});
+            EXPECT_TRUE(joiner->Enter());
+            const auto joined = std::chrono::steady_clock::now() - chosen;
+            joiner->Release();
+            flood.join();
+
+            const std::chrono::duration<double> flooded =
+                std::chrono::steady_clock::now() - floodStart;
+            const double share = (ProcessorTime(hostProcess) - timeBefore) / flooded.count();
+            EXPECT_LT(joined, 2s);
+            EXPECT_LT(share, real ? kAnsweredFloodShare : kFloodShare);
+            std::printf("%d callers%s: joined in %.0f ms, the host used %.1f %% of a core\n",
+                        callers, real ? " at real addresses" : "",
+                        std::chrono::duration<double, std::milli>(joined).count(), 100 * share);
+        }
+        kill(hostProcess, SIGKILL);
+        waitpid(hostProcess, nullptr, 0);
+    });
 }
 
 class LobbyTest : public ProcessesTest {

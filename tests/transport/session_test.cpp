@@ -285,9 +285,23 @@ TEST_F(SessionTest, SeniorMemberSucceedsTheHostAndAdmits) {
     EXPECT_GT(Links.SentOn<TWelcomeMessage>(AskToJoin()).at(0).Ticket.Id, 3U);
 }
 
+TEST_F(SessionTest, KeepsAMemberWhoseKeepAlivesAreAFifthLost) {
+    JoinAs(2);
+    std::mt19937 random(18);
+    std::bernoulli_distribution lost(0.2);
+    for (int passed = 0; passed < 10 * 60 * 1000; passed += kKeepAliveInterval) {
+        Time.Advance(kKeepAliveInterval);
+        if (!lost(random)) {
+            Hear(kHost, TKeepAliveMessage{});
+        }
+        Session.Tick();
+    }
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
 TEST_F(SessionTest, IsLostWhenSeveralFallSilentTogether) {
     JoinAs(3);
-    Pass(1000, {kHost});
+    Pass(300, {kHost});
     Pass(kSilenceLimit);
     EXPECT_THAT(TakeEvents(), ElementsAre(Pair(SessionLost, 0)));
     EXPECT_FALSE(Session.Publish(TGameMessage{}));
@@ -295,9 +309,9 @@ TEST_F(SessionTest, IsLostWhenSeveralFallSilentTogether) {
 
 TEST_F(SessionTest, IsLostWhenTheOnlyPeerIsSilentAndTheSocketFails) {
     JoinAs(2);
-    Pass(kSilenceLimit - 1000);
+    Pass(kSilenceLimit - 500);
     Session.SocketFailed();
-    Pass(1000);
+    Pass(500);
     EXPECT_THAT(TakeEvents(), ElementsAre(Pair(SessionLost, 0)));
 }
 

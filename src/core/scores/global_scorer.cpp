@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/scores/score_files.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kWinnerCaptionFormat = 81;
 constexpr int kWinnerCaptionTail = 82;
+constexpr std::string_view kDamagedSuffix = ".damaged";
 
 // The mode must have a table.
 std::string FileName(TGameMode mode) {
@@ -50,14 +52,23 @@ void TGlobalScorer::ShowHighScores(TGameMode mode) {
     Context_.Dialogs.ShowHighScores(tables, mode);
 }
 
-TScoreTable TGlobalScorer::OpenTable(TGameMode mode) const {
+TScoreTable TGlobalScorer::OpenTable(TGameMode mode) {
     if (const auto unsaved = Unsaved_.find(mode); unsaved != Unsaved_.end()) {
         return unsaved->second;
     }
+    platform::TBytes file;
     try {
-        return ReadScoreFile(Context_.Files.Load(FileName(mode)));
+        file = Context_.Files.Load(FileName(mode));
     } catch (const std::exception&) {
         return {};
+    }
+    try {
+        Damaged_.erase(mode);
+        return ReadScoreFile(file);
+    } catch (const std::exception&) {
+        TScoreTable salvaged = SalvageScoreFile(file);
+        Damaged_.insert_or_assign(mode, std::move(file));
+        return salvaged;
     }
 }
 
@@ -98,6 +109,7 @@ TWinnerRequest TGlobalScorer::WinnerRequest(TPanelSide side, int rank) const {
 bool TGlobalScorer::SaveTables() {
     std::erase_if(Unsaved_, [&](const TScoreTables::value_type& table) {
         try {
+            KeepDamagedFile(table.first);
             Context_.Files.Save(FileName(table.first), WriteScoreFile(table.second));
             return true;
         } catch (const std::exception&) {
@@ -105,6 +117,14 @@ bool TGlobalScorer::SaveTables() {
         }
     });
     return Unsaved_.empty();
+}
+
+// Beside the new one, for whatever could not be read from it.
+void TGlobalScorer::KeepDamagedFile(TGameMode mode) {
+    if (const auto damaged = Damaged_.find(mode); damaged != Damaged_.end()) {
+        Context_.Files.Save(FileName(mode).append(kDamagedSuffix), damaged->second);
+        Damaged_.erase(damaged);
+    }
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/board/panel_side.h"
@@ -46,13 +47,16 @@ public:
     void ShowHighScores(TGameMode mode);
 
 private:
-    TScoreTable OpenTable(TGameMode mode) const;
+    // A file that cannot be read whole gives the entries before the damage.
+    TScoreTable OpenTable(TGameMode mode);
     bool AddWinner(TGameMode mode, const TFinalScore& score);
     TWinnerRequest WinnerRequest(TPanelSide side, int rank) const;
     bool SaveTables();
+    void KeepDamagedFile(TGameMode mode);
 
     TGlobalScorerContext Context_;
     TScoreTables Unsaved_;
+    std::map<TGameMode, platform::TBytes> Damaged_;  // as read
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/scores/score_table.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -28,6 +29,11 @@ int32_t ScrambleScore(int32_t score) {
 }  // namespace
 
 TScoreTable::TScoreTable(media::TInput& input) {
+    Read(input);
+}
+
+// Each entry goes below its equals, so the table is in order at every step.
+void TScoreTable::Read(media::TInput& input) {
     const int count = std::min(input.ReadOrdValue(4), kPlaces);
     for (int i = 0; i < count; ++i) {
         std::string name = input.ReadString();
@@ -35,10 +41,11 @@ TScoreTable::TScoreTable(media::TInput& input) {
         const int32_t score = input.ReadOrdValue(4);
         const int32_t check = input.ReadOrdValue(4);
         if (nameHash == HashName(name) && check == ScrambleScore(score) && score > 0) {
-            Entries_.push_back({std::move(name), score});
+            const auto below =
+                std::ranges::upper_bound(Entries_, score, std::greater{}, &TScoreEntry::Score);
+            Entries_.insert(below, {std::move(name), score});
         }
     }
-    std::ranges::stable_sort(Entries_, std::greater{}, &TScoreEntry::Score);
 }
 
 void TScoreTable::Write(media::TOutput& output) const {
@@ -78,6 +85,22 @@ TScoreTable ReadScoreFile(platform::TByteView bytes) {
     registry.RegisterClass(media::StreamClassOf<TScoreTable>());
     platform::TByteReader stream(bytes);
     return *media::TInput(stream, registry).ReadNewObject<TScoreTable>();
+}
+
+TScoreTable SalvageScoreFile(platform::TByteView bytes) {
+    TScoreTable salvaged;
+    media::TClassRegistry registry;
+    registry.RegisterClass({std::string(TScoreTable::kClassName), [&](media::TInput& input) {
+                                salvaged.Read(input);
+                                return std::make_unique<TScoreTable>();
+                            }});
+    platform::TByteReader stream(bytes);
+    try {
+        media::TInput(stream, registry).ReadNewObject<TScoreTable>();
+    } catch (const std::exception&) {
+        // The damage ends what can be read.
+    }
+    return salvaged;
 }
 
 }  // namespace core

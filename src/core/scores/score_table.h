@@ -42,11 +42,19 @@ public:
     void Insert(TScoreEntry entry);
 
 private:
+    friend TScoreTable SalvageScoreFile(platform::TByteView bytes);
+
+    // Keeps what it has read when it raises.
+    void Read(media::TInput& input);
+
     std::vector<TScoreEntry> Entries_;
 };
 
 // The bytes of a table's file. Reading raises a platform::EError for anything but a table.
 platform::TBytes WriteScoreFile(const TScoreTable& table);
 TScoreTable ReadScoreFile(platform::TByteView bytes);
+
+// The entries of a file that cannot be read whole, as far as they go.
+TScoreTable SalvageScoreFile(platform::TByteView bytes);
 
 }  // namespace core

@@ -51,10 +51,16 @@ TDibHeader ReadInfoHeader(TByteReader& stream) {
     return header;
 }
 
+// A deeper picture may carry a longer colour table, which its pixels do not index.
 bool IsPlausible(const TDibHeader& header) {
     return DibIsPossible(header.Width, header.Height, header.BitCount) &&
-           header.ColorsUsed <= platform::kPaletteSize &&
+           (header.BitCount > 8 || header.ColorsUsed <= platform::kPaletteSize) &&
            (!header.HasBitFields() || header.BitCount == 16 || header.BitCount == 32);
+}
+
+// Before a colour table of that length is made.
+bool HoldsColorTable(const TByteReader& stream, const TDibHeader& header) {
+    return uint64_t{header.ColorsUsed} * sizeof(platform::TRgbQuad) <= stream.Remaining();
 }
 
 void Normalise(TDib& dib) {
@@ -91,7 +97,7 @@ std::optional<TDib> DibReadHeader(TByteReader& stream) try {
     const uint32_t pixelOffset = ReadFileHeader(stream);
     const uint32_t headerSize = stream.ReadU32();
     TDib dib{headerSize == kCoreHeaderSize ? ReadCoreHeader(stream) : ReadInfoHeader(stream)};
-    if (!IsPlausible(dib.Header)) {
+    if (!IsPlausible(dib.Header) || !HoldsColorTable(stream, dib.Header)) {
         return std::nullopt;
     }
     Normalise(dib);

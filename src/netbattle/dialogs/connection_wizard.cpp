@@ -177,7 +177,7 @@ std::optional<int> TConnectionWizard::ChooseProvider(const std::vector<std::stri
     BackButton().hide();
     NextButton().setEnabled(!providers.empty());
     ServiceListBox_->setFocus();
-    return Ask(*this) == Accepted ? std::optional(ServiceListBox_->currentRow()) : std::nullopt;
+    return AskAndStay() == Accepted ? std::optional(ServiceListBox_->currentRow()) : std::nullopt;
 }
 
 TSessionAnswer TConnectionWizard::ChooseSession(const std::vector<std::string>& sessions,
@@ -187,6 +187,7 @@ TSessionAnswer TConnectionWizard::ChooseSession(const std::vector<std::string>& 
     Fill(*SessionListBox_, sessions);
     ShowPage(SessionPage_);
     BackButton().show();
+    BackButton().setEnabled(true);
     Join_->setEnabled(!sessions.empty());
     (sessions.empty() ? Create_ : Join_)->setChecked(true);
     UpdateSessionPage();
@@ -196,7 +197,7 @@ TSessionAnswer TConnectionWizard::ChooseSession(const std::vector<std::string>& 
         SessionListBox_->setFocus();
     }
 
-    const int result = Ask(*this);
+    const int result = AskAndStay();
     if (result != Accepted) {
         return {.Action = result == kBackResult ? Back : Cancel};
     }
@@ -205,6 +206,17 @@ TSessionAnswer TConnectionWizard::ChooseSession(const std::vector<std::string>& 
             .Name = SessionEdit_->text().toStdString(),
             .MaxPlayers = MaxPlayersEdit_->value(),
             .Rounds = RoundsEdit_->value()};
+}
+
+// While the transport searches or joins, the wizard stays on screen and takes no answer.
+int TConnectionWizard::AskAndStay() {
+    const int result = Ask(*this);
+    if (result == Accepted) {
+        NextButton().setEnabled(false);
+        BackButton().setEnabled(false);
+        show();
+    }
+    return result;
 }
 
 bool TConnectionWizard::AskBattlePassword(const std::string& expected) {

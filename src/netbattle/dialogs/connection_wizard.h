@@ -26,6 +26,7 @@ public:
     bool AskBattlePassword(const std::string& expected) override;
 
 private:
+    int AskAndStay();
     QWidget* MakeConnectionPage();
     QWidget* MakeSessionPage();
     QWidget* MakeCreateFields();

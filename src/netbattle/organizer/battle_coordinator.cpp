@@ -5,6 +5,7 @@
 #include "core/players/local_player.h"
 #include "core/players/remote_player.h"
 #include "netbattle/streaming/gravok_receiver.h"
+#include "platform/web_address.h"
 
 namespace netbattle {
 
@@ -69,8 +70,12 @@ core::TGravokPlayer& TBattleCoordinator::FirstTarget() const {
 TBattleOwner::TBattleOwner(const TOrganizerContext& context, std::vector<TPlayerId>& newcomers)
     : TBattleCoordinator(context, newcomers, true) {
     if (const auto& session = context.Tracker.Lobby) {
-        Lobby_.emplace(context.Services.WebRequests, session->LobbyBase, session->LobbySessionId);
-        Report();
+        // Whatever the session file said, only the installed site hears of the battle.
+        if (platform::IsOnSite(session->LobbyBase, context.Services.SiteRootUrl)) {
+            Lobby_.emplace(context.Services.WebRequests, session->LobbyBase,
+                           session->LobbySessionId);
+            Report();
+        }
         context.Game.SetSkill(context.Config->General.Skill);
     }
     context.Game.LocalPlayer()->SetAdmitted(true);

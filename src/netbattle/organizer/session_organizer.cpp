@@ -1,8 +1,11 @@
 #include "netbattle/organizer/session_organizer.h"
 
+#include <chrono>
+#include <future>
 #include <optional>
 
 #include "core/players/local_player.h"
+#include "netbattle/connection/asked_on_main_thread.h"
 #include "netbattle/connection/user_interface.h"
 #include "netbattle/organizer/host_check.h"
 #include "netbattle/organizer/synchro_owner.h"
@@ -14,6 +17,10 @@ namespace {
 
 using core::EGravokNetworkError;
 using core::TNetworkErrorCode;
+using namespace std::chrono_literals;
+
+// How long the windows go on between two looks at a connection that is being made.
+constexpr int kOpenSlice = 1000;  // milliseconds
 
 [[noreturn]] void RaiseCancelled() {
     throw EGravokNetworkError(TNetworkErrorCode::Cancelled, "NetworkGame cancelled");
@@ -42,7 +49,7 @@ void TSessionOrganizer::OpenTransport() {
         try {
             TUserInterface userInterface(services.Dialogs, Context_.Tracker,
                                          Context_.Config.Player().Name, services.SessionPassword);
-            Context_.Link.Transport().Open(transport::GameAppGuid, userInterface);
+            OpenWith(userInterface);
             return;
         } catch (const EConnectionError&) {
             if (!Context_.Tracker.Retry) {
@@ -50,6 +57,23 @@ void TSessionOrganizer::OpenTransport() {
             }
         }
     }
+}
+
+// The transport searches and joins inside Open, for seconds with a real network.
+void TSessionOrganizer::OpenWith(transport::DUserInterface& userInterface) {
+    TNetworkGame& transport = Context_.Link.Transport();
+    if (!Context_.Services.Library.OpensAside) {
+        transport.Open(transport::GameAppGuid, userInterface);
+        return;
+    }
+    platform::TMainThread& mainThread = Context_.Core.MainThread;
+    TAskedOnMainThread asked(userInterface, mainThread);
+    std::future<void> opened =
+        std::async(std::launch::async, [&] { transport.Open(transport::GameAppGuid, asked); });
+    const auto isOpened = [&] { return opened.wait_for(0s) == std::future_status::ready; };
+    while (!mainThread.ProcessMessagesUntil(isOpened, kOpenSlice)) {
+    }
+    opened.get();
 }
 
 void TSessionOrganizer::JoinHost() {
@@ -95,9 +119,14 @@ void TSessionOrganizer::OpenWaitingRoom() {
     SetState(osWaitingRoom);
 }
 
-// The room enrols first, so a joiner who leaves it has every player that the host has.
+// The room enrols first, so a joiner who leaves it has every player that the host has. A joiner
+// tells that it is admitted only once its room has enrolled them, because the host may enrol it
+// and begin at once.
 void TSessionOrganizer::PollWaitingRoom() {
     const DWaitingRoom::TResult result = Coordinator_->Poll();
+    if (Admitted_) {
+        Context_.Game.LocalPlayer()->SetAdmitted(true);
+    }
     const bool alone = Context_.Mirrors.Count() == 0;
     if (HostGone_ || (EnterSync_ && alone)) {
         SetState(osHostLost);
@@ -173,9 +202,6 @@ void TSessionOrganizer::MessageGot(TPlayerId from, const TNetMessage& message) {
 void TSessionOrganizer::HostMessage(const TNetMessage& message) {
     if (message.Kind == TM_Admitted && TakesPlayers()) {
         Admitted_ = true;
-        if (core::TGravokLocalPlayer* local = Context_.Game.LocalPlayer()) {
-            local->SetAdmitted(true);
-        }
     } else if (message.Kind == TM_NetEnterSync && TakesPlayers()) {
         EnterSync_ = true;
     } else if (message.Kind == TM_EchoRequest) {

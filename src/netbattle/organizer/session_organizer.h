@@ -50,6 +50,7 @@ public:
 
 private:
     void OpenTransport();
+    void OpenWith(transport::DUserInterface& userInterface);
     void JoinHost();
     void AwaitHost(const std::function<bool()>& arrived);
 

@@ -1,8 +1,6 @@
 #include "netbattle/session/net_lib.h"
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "platform/system/shared_library.h"
 
@@ -20,10 +18,7 @@ TNetLib LoadWirloLibrary(const std::filesystem::path& folder) {
         }
         return manager;
     };
-    const auto wait = [](int milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    };
-    return {.GetNetManager = getNetManager, .Wait = wait};
+    return {.GetNetManager = getNetManager, .OpensAside = true};
 }
 
 }  // namespace netbattle

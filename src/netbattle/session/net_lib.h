@@ -13,8 +13,9 @@ struct TNetLib {
     std::function<transport::DNetManager*(transport::DUserInterface&, transport::DEventAdvise&)>
         GetNetManager;
 
-    // Blocks the calling thread, which is one of the transport's or the main one.
-    std::function<void(int milliseconds)> Wait;
+    // A manager's Open searches and joins for seconds. When this is set it may run on a thread of
+    // its own while the windows go on, with the questions it asks put to the main thread.
+    bool OpensAside = false;
 };
 
 // The library stays loaded while the result or a copy of it lives. Without the library or its

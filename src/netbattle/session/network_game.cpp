@@ -83,6 +83,10 @@ std::optional<platform::TBytes> TNetworkGame::GetData(TPlayerId player, size_t l
 void TNetworkGame::SetFrameHandler(TFrameHandler handler) {
     const std::scoped_lock lock(ReceiveLock_);
     FrameHandler_ = std::move(handler);
+    HadHandler_ = HadHandler_ || FrameHandler_;
+    for (const auto& [from, batch] : std::exchange(EarlyBatches_, {})) {
+        HandOn(from, batch);
+    }
 }
 
 bool TNetworkGame::IsListed(TPlayerId id) const {
@@ -90,14 +94,13 @@ bool TNetworkGame::IsListed(TPlayerId id) const {
     return std::ranges::find(Players_, id) != Players_.end();
 }
 
-// The wait gives a newcomer the time to get ready for its first message.
+// Nothing waits here: the transport's thread and the caller of Open both come this way.
 void TNetworkGame::PlayerCreated(TPlayerId id) {
+    const std::scoped_lock lock(ReceiveLock_);
     if (IsListed(id) || Closing_) {
         return;
     }
-    Library_.Wait(kNewPlayerWait);
-    const std::scoped_lock lock(ReceiveLock_);
-    if (DestroyedIds_.erase(id) == 0 && !IsListed(id)) {
+    if (DestroyedIds_.erase(id) == 0) {
         Players_.push_back(id);
         Fire(Hooks_.OnPlayerCreated, id);
     }
@@ -143,13 +146,23 @@ void TNetworkGame::PlayerChanged(TPlayerId id, const std::function<void(TPlayerI
     }
 }
 
+// The others may answer the local player's creation before its handler is set.
 void TNetworkGame::DataReceived(TPlayerId from, TPlayerId /*to*/, const void* data, uint32_t size) {
     const std::scoped_lock lock(ReceiveLock_);
+    const platform::TByteView batch(static_cast<const uint8_t*>(data), size);
+    if (!FrameHandler_ && !HadHandler_ && EarlyBatches_.size() < kMaxEarlyBatches) {
+        EarlyBatches_.emplace_back(from, platform::TBytes(batch.begin(), batch.end()));
+    } else {
+        HandOn(from, batch);
+    }
+}
+
+void TNetworkGame::HandOn(TPlayerId from, platform::TByteView batch) {
     if (!FrameHandler_ || !IsListed(from)) {
         return;
     }
     try {
-        for (const TPipedFrame& frame : UnpackBatch({static_cast<const uint8_t*>(data), size})) {
+        for (const TPipedFrame& frame : UnpackBatch(batch)) {
             FrameHandler_(from, frame);
         }
     } catch (const platform::EReadError&) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "netbattle/messages/piped_frame.h"
@@ -34,10 +35,11 @@ struct TPlayerName {
 // names a player may outlive that player.
 class TNetworkGame final : private transport::DEventAdvise {
 public:
+    // Batches kept for the first frame handler: what a full session says to a newcomer at once.
+    static constexpr size_t kMaxEarlyBatches = 64;
+
     // Raises EReadError for a frame that makes no sense, and its sender is dropped.
     using TFrameHandler = std::function<void(TPlayerId from, const TPipedFrame& frame)>;
-
-    static constexpr int kNewPlayerWait = 3000;  // milliseconds
 
     TNetworkGame(TNetLib library, TSessionHooks hooks);
     TNetworkGame(const TNetworkGame&) = delete;
@@ -62,7 +64,7 @@ public:
     transport::DNetManager& Manager() const { return *Manager_; }
 
     // Who takes the frames that arrive for the local player; empty for nobody. When this returns,
-    // the former handler is not running.
+    // the former handler is not running. The first handler also gets what came before it.
     void SetFrameHandler(TFrameHandler handler);
 
 private:
@@ -75,6 +77,7 @@ private:
     void DataReceived(TPlayerId from, TPlayerId to, const void* data, uint32_t size) override;
 
     void PlayerChanged(TPlayerId id, const std::function<void(TPlayerId)>& hook);
+    void HandOn(TPlayerId from, platform::TByteView batch);
     bool IsListed(TPlayerId id) const;
 
     TNetLib Library_;
@@ -84,6 +87,8 @@ private:
     mutable std::recursive_mutex ReceiveLock_;  // guards what follows
     TSessionHooks Hooks_;
     TFrameHandler FrameHandler_;
+    bool HadHandler_ = false;
+    std::vector<std::pair<TPlayerId, platform::TBytes>> EarlyBatches_;
     std::vector<TPlayerId> Players_;
     std::set<TPlayerId> DestroyedIds_;  // gone before they were listed, or dropped
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/key_repeat.h"
 
+#include <array>
 #include <utility>
 
 #include <QGuiApplication>
@@ -14,6 +15,11 @@
 namespace platform {
 namespace {
 
+Display* X11Display() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->display() : nullptr;
+}
+
 void SendAsRepeat(QObject& receiver, const QKeyEvent& key) {
     QKeyEvent repeat(QEvent::KeyPress, key.key(), key.modifiers(), key.nativeScanCode(),
                      key.nativeVirtualKey(), key.nativeModifiers(), key.text(), true);
@@ -22,10 +28,20 @@ void SendAsRepeat(QObject& receiver, const QKeyEvent& key) {
 
 }  // namespace
 
+bool IsKeyDownNow(quint32 scanCode) {
+    constexpr quint32 kKeyCodes = 256;
+    Display* display = X11Display();
+    if (display == nullptr || scanCode >= kKeyCodes) {
+        return true;
+    }
+    std::array<char, kKeyCodes / 8> keys{};
+    XQueryKeymap(display, keys.data());
+    return (static_cast<unsigned char>(keys[scanCode / 8]) & (1U << (scanCode % 8))) != 0;
+}
+
 TKeyRepeat::TKeyRepeat() {
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 != nullptr && x11->display() != nullptr) {
-        XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
+    if (Display* display = X11Display(); display != nullptr) {
+        XkbSetDetectableAutoRepeat(display, True, nullptr);
     }
     qGuiApp->installEventFilter(this);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <iterator>
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -61,23 +61,30 @@ QWidget* TKeysPage::MakeGroup(const char* caption, core::TKeySet& keys) {
     return group;
 }
 
-// An empty editor comes first. Of two equal keys, the later one is at fault.
+// An empty editor comes first. Then the later key of the first pair of equal ones, and only then
+// a key that the acid defense takes too.
 THotKeyEdit* TKeysPage::FindFault() const {
     if (const auto empty = std::ranges::find(HotKeys_, platform::vkNone, &THotKeyEdit::Key);
         empty != HotKeys_.end()) {
         return *empty;
     }
-    std::set<platform::TVirtualKey> taken;
-    if (const auto* acid =
-            dynamic_cast<const core::TAcidDefenseConfig*>(Working_.FindDefense(core::wiAcid))) {
-        taken = {acid->GetKeys().Primary, acid->GetKeys().Secondary};
-    }
-    for (THotKeyEdit* editor : HotKeys_) {
-        if (!taken.insert(editor->Key()).second) {
-            return editor;
+    for (auto first = HotKeys_.begin(); first != HotKeys_.end(); ++first) {
+        const auto twin =
+            std::ranges::find(std::next(first), HotKeys_.end(), (*first)->Key(), &THotKeyEdit::Key);
+        if (twin != HotKeys_.end()) {
+            return *twin;
         }
     }
-    return nullptr;
+    const auto* acid =
+        dynamic_cast<const core::TAcidDefenseConfig*>(Working_.FindDefense(core::wiAcid));
+    if (acid == nullptr) {
+        return nullptr;
+    }
+    const auto taken = std::ranges::find_if(HotKeys_, [&](const THotKeyEdit* editor) {
+        return editor->Key() == acid->GetKeys().Primary ||
+               editor->Key() == acid->GetKeys().Secondary;
+    });
+    return taken != HotKeys_.end() ? *taken : nullptr;
 }
 
 void TKeysPage::ReportFault() {

@@ -1,6 +1,5 @@
 #include "shell/scores/winner_capturer.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "shell/controls/parts.h"
@@ -10,15 +9,12 @@ namespace {
 
 constexpr int kLongestName = 18;
 constexpr int kCaptionWidth = 244;
-// The dialog comes up the moment the last board dies, while the players may still be pressing
-// their keys; the left player's are letters and Space, which would type over the name.
-constexpr int kSettleMilliseconds = 500;
 
 }  // namespace
 
 TWinnerCapturer::TWinnerCapturer(QWidget* parent, const TDialogContext& context,
                                  const core::TWinnerRequest& request, QPoint corner)
-    : QDialog(parent), Timers_(context.Tickers.WindowTimers()), WinnerName_(new QLineEdit) {
+    : QDialog(parent), WinnerName_(new QLineEdit) {
     setWindowTitle("New Winner");
 
     QLabel* caption = MakeParagraph(ToQString(request.Caption));
@@ -27,7 +23,6 @@ TWinnerCapturer::TWinnerCapturer(QWidget* parent, const TDialogContext& context,
     WinnerName_->setMaxLength(kLongestName);
     WinnerName_->setText(ToQString(request.Name));
     WinnerName_->selectAll();
-    WinnerName_->installEventFilter(this);
     auto* label = new QLabel("Name :");
     label->setBuddy(WinnerName_);
 
@@ -45,17 +40,6 @@ TWinnerCapturer::TWinnerCapturer(QWidget* parent, const TDialogContext& context,
 void TWinnerCapturer::Place(QPoint corner, bool alignRight) {
     layout()->activate();
     move(corner - QPoint(alignRight ? width() : 0, 0));
-}
-
-void TWinnerCapturer::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    Settling_ = Timers_.StartWindowTimer(kSettleMilliseconds, [this] { Settling_.reset(); });
-}
-
-bool TWinnerCapturer::eventFilter(QObject* watched, QEvent* event) {
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
-                       event->type() == QEvent::ShortcutOverride;
-    return (Settling_ && isKey) || QDialog::eventFilter(watched, event);
 }
 
 std::string TWinnerCapturer::WinnerName() const {

@@ -38,6 +38,7 @@ TNetworkBattle::TNetworkBattle(TProgram& program, TGameForm& form, TGameCommands
                           .WebRequests = WebRequests_,
                           .Library = netbattle::LoadWirloLibrary(program.ProgramFolder),
                           .SessionPassword = program.Settings.SessionPassword,
+                          .SiteRootUrl = program.Settings.SiteRootUrl,
                           .LobbyLaunched = program.LobbyLaunched}) {}
 
 void TNetworkBattle::ShowNetworkReport(const core::TBattleReport& report) {

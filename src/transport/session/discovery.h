@@ -43,7 +43,27 @@ struct TOffer {
     }
 };
 
-using TDatagram = std::variant<TQuery, TOffer>;
+// Asks an endpoint for a pass before dialling it, so that it sets aside no link for a caller who
+// cannot hear its answers.
+struct TKnock {
+    uint64_t Nonce = 0;
+
+    static void Fields(auto& io, auto& self) { io(self.Nonce); }
+};
+
+// The answer to a knock: what the caller's connect request must carry, for a few seconds.
+struct TPass {
+    uint64_t Nonce = 0;
+    uint32_t Cookie = 0;
+
+    static void Fields(auto& io, auto& self) {
+        io(self.Nonce);
+        io(self.Cookie);
+    }
+};
+
+// A kind's position is its number on the wire.
+using TDatagram = std::variant<TQuery, TOffer, TKnock, TPass>;
 
 TQuery QueryFor(const TSessionKey& key);
 

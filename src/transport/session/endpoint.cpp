@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <span>
 
@@ -22,6 +23,8 @@ constexpr uint32_t kPingInterval = 1000;
 constexpr uint32_t kAcknowledgeLimit = 30000;  // the session notices a silent member much sooner
 constexpr int32_t kLeavePatience = 3000;
 constexpr int32_t kLeaveLimit = 10000;
+constexpr uint32_t kKnockInterval = 100;
+constexpr uint32_t kCookiePeriod = 8000;  // a cookie is good for one or two
 
 constexpr size_t kMaxPacketSize = 4096;
 constexpr size_t kMaxBacklog = 16384;
@@ -77,6 +80,43 @@ int Service(ENetHost& host, ENetEvent& event) {
 
 using TPacketPointer = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
 
+TEndpoint& EndpointOf(ENetHost& host) {
+    return *static_cast<TEndpoint*>(host.peers[0].data);  // a host has no such field of its own
+}
+
+// ENet hands over its own buffers when it sends, and the datagram that it has received alone.
+ENetHost& HostOf(const ENetBuffer* buffers, size_t count) {
+    const auto* base =
+        count == 1 ? static_cast<const uint8_t*>(buffers->data) - offsetof(ENetHost, packetData)
+                   : reinterpret_cast<const uint8_t*>(buffers) - offsetof(ENetHost, buffers);
+    return *reinterpret_cast<ENetHost*>(const_cast<uint8_t*>(base));
+}
+
+// ENet has put the link's connect id, or 0 for none, where the tag goes.
+uint32_t Tag(const ENetBuffer* buffers, size_t count) {
+    const auto pieces = std::span(buffers, count);
+    const auto* header = static_cast<const uint8_t*>(pieces.front().data);
+    const bool timed = (header[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0;
+    uint32_t connectId = 0;
+    std::memcpy(&connectId, header + (timed ? sizeof(ENetProtocolHeader) : sizeof(uint16_t)),
+                sizeof(connectId));
+    TLinkTag tag(EndpointOf(HostOf(buffers, count)).KeyOf(connectId));
+    for (const ENetBuffer& piece : pieces) {
+        tag.Add({static_cast<const uint8_t*>(piece.data), piece.dataLength});
+    }
+    return tag.Finish();
+}
+
+// Called by somebody who has not yet acknowledged our answer.
+bool IsHalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+bool IsKeepAlive(platform::TByteView bytes) {
+    const std::optional<TMessage> message = DecodeMessage(bytes);
+    return message && std::holds_alternative<TKeepAliveMessage>(*message);
+}
+
 }  // namespace
 
 std::unique_ptr<TEndpoint> TEndpoint::Bind(TIpAddress ip, TPortRange ports) {
@@ -89,12 +129,13 @@ std::unique_ptr<TEndpoint> TEndpoint::Bind(TIpAddress ip, TPortRange ports) {
     return nullptr;
 }
 
-TEndpoint::TEndpoint(ENetHost& host) : Host_(host) {
+TEndpoint::TEndpoint(ENetHost& host) : Host_(host), Secret_(RandomLinkKey()) {
     fcntl(host.socket, F_SETFD, FD_CLOEXEC);
     host.maximumPacketSize = kMaxPacketSize;
     host.maximumWaitingData = kMaxWaitingBytes;
     host.intercept = Intercept;
-    host.peers[0].data = this;  // a host has no such field of its own
+    host.checksum = Tag;
+    host.peers[0].data = this;
 }
 
 TEndpoint::~TEndpoint() {
@@ -124,6 +165,7 @@ void TEndpoint::Pump(DLinkEvents& events) {
     for (const auto& [from, datagram] : std::exchange(Datagrams_, {})) {
         events.DatagramReceived(from, datagram);
     }
+    FollowPasses();
     ReportBrokenLinks(events);
 }
 
@@ -155,9 +197,16 @@ void TEndpoint::Leave(const platform::TClock& clock) {
 }
 
 TLinkId TEndpoint::Dial(TAddress address) {
-    const ENetAddress target = ToEnet(address);
-    ENetPeer* peer = enet_host_connect(&Host_, &target, 1, 0);
-    return peer == nullptr ? TLinkId::None : NameLink(*peer);
+    const auto inUse = std::ranges::count_if(PeersOf(Host_), [](const ENetPeer& peer) {
+        return peer.state != ENET_PEER_STATE_DISCONNECTED && !IsHalfOpen(peer);
+    });
+    if (inUse + Calls_.size() >= kMaxLinks) {
+        return TLinkId::None;
+    }
+    TCall& call = Calls_.emplace_back(TCall{.Link = TLinkId{++LinkCount_}, .Address = address});
+    randombytes_buf(&call.Nonce, sizeof(call.Nonce));
+    Knock(call);
+    return call.Link;
 }
 
 void TEndpoint::Send(TLinkId link, platform::TByteView message) {
@@ -169,6 +218,7 @@ void TEndpoint::SendLossy(TLinkId link, platform::TByteView message) {
 }
 
 void TEndpoint::Drop(TLinkId link, TLinkEnd reason) {
+    std::erase_if(Calls_, [&](const TCall& call) { return call.Link == link; });
     if (ENetPeer* peer = PeerOf(link)) {
         Slots_.at(peer->incomingPeerID).Link = TLinkId::None;
         enet_peer_disconnect_now(peer, static_cast<uint32_t>(reason));
@@ -182,18 +232,149 @@ void TEndpoint::SendDatagram(TAddress to, platform::TByteView datagram) {
     enet_socket_send(Host_.socket, &target, &buffer, 1);
 }
 
+const TLinkKey& TEndpoint::KeyOf(uint32_t connectId) {
+    if (connectId == 0) {
+        return kNoLinkKey;
+    }
+    const auto peers = PeersOf(Host_);
+    const auto peer = std::ranges::find_if(peers, [&](const ENetPeer& candidate) {
+        return candidate.connectID == connectId && candidate.state != ENET_PEER_STATE_DISCONNECTED;
+    });
+    if (peer == peers.end()) {
+        return Secret_;  // which nobody else knows
+    }
+    // Both ends hold the cookie there until the first datagram of the link.
+    TSlot& slot = Slots_.at(peer->incomingPeerID);
+    if (slot.KeyedFor != connectId) {
+        slot.Key = LinkKeyOf(connectId, peer->eventData);
+        slot.KeyedFor = connectId;
+    }
+    return slot.Key;
+}
+
 // Answers 1 for a datagram that ENet is not to see.
 int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
+    TEndpoint& endpoint = EndpointOf(*host);
     const platform::TByteView bytes(host->receivedData, host->receivedDataLength);
-    if (!IsDiscoveryDatagram(bytes)) {
-        return IsExpectedLinkDatagram(bytes) ? 0 : 1;
+    const TAddress from = FromEnet(host->receivedAddress);
+    if (IsDiscoveryDatagram(bytes)) {
+        endpoint.Hear(from, bytes);
+        return 1;
     }
-    auto& datagrams = static_cast<TEndpoint*>(host->peers[0].data)->Datagrams_;
-    if (datagrams.size() < kMaxEventsPerPump) {
-        datagrams.emplace_back(FromEnet(host->receivedAddress),
-                               platform::TBytes(bytes.begin(), bytes.end()));
+    if (const auto request = ConnectRequestIn(bytes)) {
+        if (!endpoint.IsInvited(from, request->Cookie)) {
+            return 1;
+        }
+        endpoint.MakeRoomFor(from, request->ConnectId);
+        return 0;
     }
-    return 1;
+    return IsExpectedLinkDatagram(bytes) ? 0 : 1;
+}
+
+void TEndpoint::Hear(TAddress from, platform::TByteView bytes) {
+    const std::optional<TDatagram> datagram = DecodeDatagram(bytes);
+    if (const auto* knock = datagram ? std::get_if<TKnock>(&*datagram) : nullptr) {
+        const uint32_t cookie = CookieOf(Secret_, from, enet_time_get() / kCookiePeriod);
+        SendDatagram(from, EncodeDatagram(TPass{.Nonce = knock->Nonce, .Cookie = cookie}));
+    } else if (const auto* pass = datagram ? std::get_if<TPass>(&*datagram) : nullptr) {
+        if (Passes_.size() < kMaxEventsPerPump) {
+            Passes_.emplace_back(from, *pass);
+        }
+    } else if (Datagrams_.size() < kMaxEventsPerPump) {
+        Datagrams_.emplace_back(from, platform::TBytes(bytes.begin(), bytes.end()));
+    }
+}
+
+// A caller dials us once at a time, and a caller who never finishes gives way to the next, so that
+// those at real addresses hold no link for long either.
+void TEndpoint::MakeRoomFor(TAddress caller, uint32_t connectId) {
+    for (ENetPeer& peer : PeersOf(Host_)) {
+        const TAddress address = FromEnet(peer.address);
+        if (IsHalfOpen(peer) && address.Ip == caller.Ip && address.Port == caller.Port &&
+            peer.connectID != connectId) {
+            Forget(peer);
+        }
+    }
+    MakeRoom();
+    if (ENetPeer* free = FreePeer()) {
+        Slots_.at(free->incomingPeerID).CalledAt = enet_time_get();  // ENet takes the first
+    }
+}
+
+void TEndpoint::MakeRoom() {
+    if (FreePeer() != nullptr) {
+        return;
+    }
+    ENetPeer* oldest = nullptr;
+    uint32_t longest = 0;
+    for (ENetPeer& peer : PeersOf(Host_)) {
+        const uint32_t waited = enet_time_get() - Slots_.at(peer.incomingPeerID).CalledAt;
+        if (IsHalfOpen(peer) && (oldest == nullptr || waited > longest)) {
+            oldest = &peer;
+            longest = waited;
+        }
+    }
+    if (oldest != nullptr) {
+        Forget(*oldest);
+    }
+}
+
+ENetPeer* TEndpoint::FreePeer() const {
+    const auto peers = PeersOf(Host_);
+    const auto free = std::ranges::find(peers, ENET_PEER_STATE_DISCONNECTED, &ENetPeer::state);
+    return free == peers.end() ? nullptr : &*free;
+}
+
+// Without a word: the caller has not shown that it hears us.
+void TEndpoint::Forget(ENetPeer& peer) {
+    enet_peer_reset(&peer);
+    Slots_.at(peer.incomingPeerID) = {};
+}
+
+bool TEndpoint::IsInvited(TAddress caller, uint32_t cookie) const {
+    const uint32_t period = enet_time_get() / kCookiePeriod;
+    return cookie == CookieOf(Secret_, caller, period) ||
+           cookie == CookieOf(Secret_, caller, period - 1);
+}
+
+void TEndpoint::Knock(TCall& call) {
+    call.LastKnock = enet_time_get();
+    SendDatagram(call.Address, EncodeDatagram(TKnock{call.Nonce}));
+}
+
+void TEndpoint::FollowPasses() {
+    for (const auto& heard : std::exchange(Passes_, {})) {
+        const TAddress from = heard.first;
+        const TPass pass = heard.second;
+        const auto call = std::ranges::find_if(Calls_, [&](const TCall& candidate) {
+            return candidate.Nonce == pass.Nonce && candidate.Address.Ip == from.Ip &&
+                   candidate.Address.Port == from.Port;
+        });
+        if (call != Calls_.end() && Connect(*call, pass.Cookie)) {
+            Calls_.erase(call);
+        }
+    }
+    for (TCall& call : Calls_) {
+        if (enet_time_get() - call.LastKnock >= kKnockInterval) {
+            Knock(call);
+        }
+    }
+}
+
+bool TEndpoint::Connect(const TCall& call, uint32_t cookie) {
+    // ENet numbers the link with the next value of its seed.
+    do {
+        randombytes_buf(&Host_.randomSeed, sizeof(Host_.randomSeed));
+    } while (Host_.randomSeed + 1 == 0);
+    MakeRoom();
+    const ENetAddress target = ToEnet(call.Address);
+    ENetPeer* peer = enet_host_connect(&Host_, &target, 1, cookie);
+    if (peer == nullptr) {
+        return false;
+    }
+    peer->eventData = cookie;  // where the callee keeps it
+    Slots_.at(peer->incomingPeerID).Link = call.Link;
+    return true;
 }
 
 void TEndpoint::Report(const ENetEvent& event, DLinkEvents& events) {
@@ -204,7 +385,11 @@ void TEndpoint::Report(const ENetEvent& event, DLinkEvents& events) {
                          FromEnet(event.peer->address));
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         const TPacketPointer packet(event.packet, enet_packet_destroy);
-        events.Received(link, {packet->data, packet->dataLength});
+        const platform::TByteView bytes(packet->data, packet->dataLength);
+        // Only keep-alives may be lost or overtake others.
+        if ((packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0 || IsKeepAlive(bytes)) {
+            events.Received(link, bytes);
+        }
     } else if (link != TLinkId::None) {
         events.Closed(std::exchange(link, TLinkId::None), EndFrom(event.data));
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "transport/session/discovery.h"
+#include "transport/session/link_tags.h"
 #include "transport/session/links.h"
 
 struct _ENetHost;   // NOLINT(bugprone-reserved-identifier)
@@ -17,7 +19,8 @@ struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier)
 namespace transport {
 
 // One UDP socket, with ENet's links and the discovery datagrams on it. It has no lock, and only
-// Wait may be called beside another operation.
+// Wait may be called beside another operation. Every datagram of a link carries a tag keyed for
+// that link, and a caller is given a link only with a cookie that it has fetched from this address.
 class TEndpoint final : public DLinks {
 public:
     static constexpr TIpAddress kEveryInterface = 0;
@@ -48,16 +51,39 @@ public:
     void Drop(TLinkId link, TLinkEnd reason) override;
     void SendDatagram(TAddress to, platform::TByteView datagram) override;
 
+    // That of the link that ENet numbered so: the key of a datagram's tag.
+    const TLinkKey& KeyOf(uint32_t connectId);
+
 private:
     // A full session, and as many callers again.
     static constexpr size_t kMaxLinks = 32;
 
     struct TSlot {
         TLinkId Link = TLinkId::None;
-        size_t Backlog = 0;  // messages that have not been acknowledged
+        size_t Backlog = 0;     // messages that have not been acknowledged
+        uint32_t KeyedFor = 0;  // the connect id of the link whose key this is
+        uint32_t CalledAt = 0;  // ENet's time, when the link was asked for
+        TLinkKey Key{};
+    };
+
+    // A link dialled that waits for its pass.
+    struct TCall {
+        TLinkId Link = TLinkId::None;
+        TAddress Address;
+        uint64_t Nonce = 0;
+        uint32_t LastKnock = 0;  // ENet's time
     };
 
     static int Intercept(_ENetHost* host, _ENetEvent* event);
+    void Hear(TAddress from, platform::TByteView bytes);
+    bool IsInvited(TAddress caller, uint32_t cookie) const;
+    void MakeRoomFor(TAddress caller, uint32_t connectId);
+    void MakeRoom();
+    _ENetPeer* FreePeer() const;
+    void Forget(_ENetPeer& peer);
+    void Knock(TCall& call);
+    void FollowPasses();
+    bool Connect(const TCall& call, uint32_t cookie);
 
     void Report(const _ENetEvent& event, DLinkEvents& events);
     void ReportBrokenLinks(DLinkEvents& events);
@@ -70,6 +96,9 @@ private:
     std::array<TSlot, kMaxLinks> Slots_;  // by the index of ENet's peer
     uint64_t LinkCount_ = 0;
     std::vector<std::pair<TAddress, platform::TBytes>> Datagrams_;
+    std::vector<TCall> Calls_;
+    std::vector<std::pair<TAddress, TPass>> Passes_;
+    const TLinkKey Secret_;  // of the cookies
 };
 
 }  // namespace transport

@@ -26,6 +26,19 @@ uint32_t U32At(TByteReader command, size_t offset) {
     return __builtin_bswap32(command.ReadU32());
 }
 
+// Passes over the header, which holds the tag.
+bool SkipHeader(TByteReader& datagram) {
+    const uint16_t peer = U16At(datagram, 0);
+    const bool timed = (peer & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+    datagram.Skip(timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
+    datagram.Skip(sizeof(uint32_t));
+    return (peer & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) == 0;
+}
+
+bool IsForNoLink(TByteReader datagram) {
+    return (U16At(datagram, 0) & ENET_PROTOCOL_MAXIMUM_PEER_ID) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
+
 // Passes over one command and its data.
 bool SkipExpectedCommand(TByteReader& datagram) {
     const uint8_t kind = TByteReader(datagram).ReadU8() & ENET_PROTOCOL_COMMAND_MASK;
@@ -54,8 +67,9 @@ bool SkipExpectedCommand(TByteReader& datagram) {
 
 bool IsExpectedLinkDatagram(platform::TByteView bytes) try {
     TByteReader datagram(bytes);
-    const bool timed = (U16At(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
-    datagram.Skip(timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
+    if (IsForNoLink(datagram) || !SkipHeader(datagram)) {
+        return false;
+    }
     while (!datagram.AtEnd()) {
         if (!SkipExpectedCommand(datagram)) {
             return false;
@@ -64,6 +78,26 @@ bool IsExpectedLinkDatagram(platform::TByteView bytes) try {
     return true;
 } catch (const platform::EReadError&) {
     return false;
+}
+
+std::optional<TConnectRequest> ConnectRequestIn(platform::TByteView bytes) try {
+    TByteReader datagram(bytes);
+    if (!IsForNoLink(datagram) || !SkipHeader(datagram) ||
+        (TByteReader(datagram).ReadU8() & ENET_PROTOCOL_COMMAND_MASK) !=
+            ENET_PROTOCOL_COMMAND_CONNECT) {
+        return std::nullopt;
+    }
+    const TByteReader command(datagram.ReadBytes(sizeof(ENetProtocolConnect)));
+    if (!datagram.AtEnd()) {
+        return std::nullopt;
+    }
+    TByteReader connectId(command);
+    connectId.Seek(offsetof(ENetProtocolConnect, connectID));
+    return TConnectRequest{
+        .ConnectId = connectId.ReadU32(),  // ENet sends it in the order of its machine
+        .Cookie = U32At(command, offsetof(ENetProtocolConnect, data))};
+} catch (const platform::EReadError&) {
+    return std::nullopt;
 }
 
 }  // namespace transport

@@ -19,7 +19,7 @@ constexpr TPlayerId kLastId = std::numeric_limits<int32_t>::max();
 constexpr size_t kMaxKnownMembers = 2 * kMaxPlayers;
 
 // Silences at least this long, when one of them reaches its limit, began together. In ms.
-constexpr int32_t kSharedSilence = 4000;
+constexpr int32_t kSharedSilence = 1000;
 
 bool MakesSense(const TWelcomeMessage& welcome) {
     const auto isBetweenHostAndUs = [&](const TMemberAddress& other) {

@@ -15,9 +15,10 @@
 
 namespace transport {
 
-// In milliseconds.
-constexpr int32_t kKeepAliveInterval = 500;
-constexpr int32_t kSilenceLimit = 7000;
+// In milliseconds. A live member stays heard through 150 ms of delay each way, 50 ms of jitter and
+// a fifth of its datagrams lost: it would have to lose some fourteen keep-alives in a row.
+constexpr int32_t kKeepAliveInterval = 100;
+constexpr int32_t kSilenceLimit = 1500;
 constexpr int32_t kAnswerLimit = 5000;  // for the host's welcome, and for a caller's credentials
 constexpr int32_t kJoinLimit = 10000;   // long enough for the host to notice a dead member
 

@@ -46,6 +46,15 @@ TEST(ScoreTableTest, AnEditedFileLosesOnlyTheEditedEntries) {
     EXPECT_EQ(ReadScoreFile(file).Entries(), expected);
 }
 
+TEST(ScoreTableTest, AFileCutShortKeepsTheEntriesBeforeTheCut) {
+    const platform::TBytes file = WriteScoreFile(FullTable());
+    const platform::TByteView cut =
+        platform::TByteView(file).first(platform::AsText(file).find("CCC"));
+    EXPECT_THROW(ReadScoreFile(cut), std::exception);
+    EXPECT_EQ(SalvageScoreFile(cut).Entries(), (TEntries{{"AAA", 1000}, {"BBB", 900}}));
+    EXPECT_TRUE(SalvageScoreFile(platform::AsBytes("no table")).Entries().empty());
+}
+
 TEST(BattleReportTest, RanksBySurvivalAndPaysByPlace) {
     TBattleReport report;
     EXPECT_EQ(report.GetLocalExtraMoney(), 0);
@@ -105,6 +114,22 @@ TEST_F(HighScoresTest, NobodyIsAskedWithoutPointsOrWithTrackingOff) {
     Settings().TrackHighScores = false;
     FinishHandToHand(900, 900);
     EXPECT_TRUE(Shell.WinnerRequests.empty());
+}
+
+TEST_F(HighScoresTest, ADamagedFileKeepsWhatCanBeReadAndIsSetAsideByTheNextScore) {
+    TScoreTable table;
+    table.Insert({"Alpha", 9000});
+    table.Insert({"Beta", 5000});
+    table.Insert({"Gamma", 1000});
+    platform::TBytes damaged = WriteScoreFile(table);
+    damaged.resize(platform::AsText(damaged).find("Gamma") + 2);
+    Shell.ScoreFiles["HScores.info"] = damaged;
+    Shell.WinnerNames = {"Anna"};
+    FinishHandToHand(300, 0);
+
+    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_EQ(Stored(), (TEntries{{"Alpha", 9000}, {"Beta", 5000}, {"Anna", 300}}));
+    EXPECT_EQ(Shell.ScoreFiles.at("HScores.info.damaged"), damaged);
 }
 
 TEST_F(HighScoresTest, ATableThatCannotBeSavedIsKeptUntilItCan) {

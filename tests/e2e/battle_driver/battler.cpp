@@ -1,7 +1,9 @@
 #include "tests/e2e/battle_driver/battler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files.h"
 #include "shell/profiles/profile_file.h"
@@ -12,10 +14,10 @@ namespace {
 
 constexpr auto kPassword = "secret";
 constexpr auto kWizardTitle = "Network Battle Wizard";
+constexpr auto kProbeFile = "timer-probe";
 
 // In the wizard's window, in pixels.
 constexpr int kHeadingHeight = 32;
-constexpr int kChatAndButtonsHeight = 90;
 
 // Until a window has painted itself it shows what lay there before, and its margin is not plain.
 bool IsPainted(const TPicture& heading) {
@@ -30,6 +32,14 @@ bool IsPainted(const TPicture& heading) {
 TBattler::TBattler(const TIsolatedTransport& network, const TBattlerOptions& options)
     : Computer(options.Screen), Player(Computer, options.Name, kPassword), Name_(options.Name) {
     network.Install(Computer.Installation());
+    Computer.Environment["LD_PRELOAD"] = GameFolder() / "../bin/timer_probe.so";
+#ifdef __SANITIZE_ADDRESS__
+    // The probe comes before the address sanitizer's runtime, which the program loads.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    Computer.Environment["ASAN_OPTIONS"] =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":verify_asan_link_order=0";
+#endif
+    Computer.Environment["TIMER_PROBE_FILE"] = Computer.Home() / kProbeFile;
     if (options.Scripted) {
         std::filesystem::copy_file(GameFolder() / "../bin/scripted_game",
                                    Computer.Installation() / "Gravok Fracas",
@@ -63,12 +73,15 @@ void TBattler::Host(int rounds) {
     AwaitPageAfter(sessionPage);
 }
 
-void TBattler::Join(const TBattler& host) {
-    const TPicture listed = host.ListedPlayers();
-    const TPicture sessionPage = ChooseProvider();
+TJoinTimes TBattler::Join(const TBattler& host) {
+    const int others = host.Listed() + 1;
+    ChooseProvider();
+    const TWallTime next = std::chrono::system_clock::now();
     Computer.Press({"Return"});
-    AwaitPageAfter(sessionPage);
-    Await("the newcomer in the host's list", [&] { return host.ListedPlayers() != listed; });
+    const TWallTime ownList = AwaitListed(others, next);
+    const TWallTime hostsList = host.AwaitListed(others, next);
+    return {.ToOwnList = std::chrono::duration_cast<milliseconds>(ownList - next),
+            .ToHostsList = std::chrono::duration_cast<milliseconds>(hostsList - next)};
 }
 
 void TBattler::LoseUntil(const std::string& title) {
@@ -76,6 +89,50 @@ void TBattler::LoseUntil(const std::string& title) {
         Computer.Press({"Down"});
         return Computer.FindWindow(title).has_value();
     });
+}
+
+milliseconds TBattler::MaxLateness(TWallTime from, TWallTime to) const {
+    milliseconds worst{};
+    for (const TProbeNote& note : ProbeNotes()) {
+        if (note.Kind == "late" && note.Time >= from && note.Time <= to) {
+            worst = std::max(worst, milliseconds(note.Value));
+        }
+    }
+    return worst;
+}
+
+int TBattler::Listed() const {
+    int listed = 0;
+    for (const TProbeNote& note : ProbeNotes()) {
+        listed = note.Kind == "listed" ? note.Value : listed;
+    }
+    return listed;
+}
+
+TWallTime TBattler::AwaitListed(int count, TWallTime since) const {
+    TWallTime when;
+    Await(std::to_string(count) + " players in " + Name_ + "'s list", [&] {
+        const std::vector<TProbeNote> notes = ProbeNotes();
+        const auto found = std::ranges::find_if(notes, [&](const TProbeNote& note) {
+            return note.Kind == "listed" && note.Value == count && note.Time >= since;
+        });
+        when = found == notes.end() ? when : found->Time;
+        return found != notes.end();
+    });
+    return when;
+}
+
+std::vector<TBattler::TProbeNote> TBattler::ProbeNotes() const {
+    std::ifstream file(Computer.Home() /
+                       (std::string(kProbeFile) + '.' + std::to_string(Player.Program().Id())));
+    std::vector<TProbeNote> notes;
+    long long time = 0;
+    TProbeNote note;
+    while (file >> time >> note.Kind >> note.Value) {
+        note.Time = TWallTime(milliseconds(time));
+        notes.push_back(note);
+    }
+    return notes;
 }
 
 TPicture TBattler::ChooseProvider() {
@@ -97,12 +154,6 @@ TPicture TBattler::AwaitPageAfter(const TPicture& heading) const {
         return IsPainted(shown) && shown != heading;
     });
     return shown;
-}
-
-TPicture TBattler::ListedPlayers() const {
-    platform::TRect list = Computer.AwaitActive(kWizardTitle).Bounds;
-    list.Bottom -= kChatAndButtonsHeight;
-    return Computer.Screen().Capture(list);
 }
 
 }  // namespace tests

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings/config.h"
 #include "core/tables/style_facts.h"
@@ -18,6 +20,16 @@ struct TBattlerOptions {
     bool Scripted = false;  // the scripted player steers this one's board
 };
 
+using TWallTime = std::chrono::system_clock::time_point;
+using std::chrono::milliseconds;
+
+// How long a join took, from Next: to the joiner's list of all the others, and to the host's list
+// with the newcomer, which may come first.
+struct TJoinTimes {
+    milliseconds ToOwnList{};
+    milliseconds ToHostsList{};
+};
+
 // A player with every weapon and defense and no money, at a computer of their own, who battles on
 // the loopback provider alone.
 class TBattler {
@@ -26,9 +38,9 @@ public:
     TBattler(const TIsolatedTransport& network, const TBattlerOptions& options);
 
     // Each goes through the wizard and returns in the waiting room. Joining also waits until the
-    // host lists the newcomer.
+    // newcomer lists every other player, and the host lists the newcomer.
     void Host(int rounds);
-    void Join(const TBattler& host);
+    TJoinTimes Join(const TBattler& host);
 
     void PressStart() { Computer.Press({"alt+s"}); }
 
@@ -39,17 +51,31 @@ public:
 
     std::unique_ptr<core::TConfig2> SavedProfile() const;
 
+    // Of the program's main thread: how much later than asked a timer of its ran, at worst.
+    milliseconds MaxLateness(TWallTime from, TWallTime to = std::chrono::system_clock::now()) const;
+
+    // The players in the waiting room's list now, and when there were that many first after
+    // `since`.
+    int Listed() const;
+    TWallTime AwaitListed(int count, TWallTime since) const;
+
     TComputer Computer;
     TPlayer Player;
 
 private:
+    struct TProbeNote {
+        TWallTime Time;
+        std::string Kind;
+        int Value = 0;
+    };
+
+    std::vector<TProbeNote> ProbeNotes() const;
     std::filesystem::path ProfileFile() const;
     void SaveProfile(const TBattlerOptions& options) const;
 
     // The wizard's pages share one title, so each is known by a heading unlike the one before.
     TPicture AwaitPageAfter(const TPicture& heading) const;
     TPicture ChooseProvider();
-    TPicture ListedPlayers() const;
 
     std::string Name_;
 };

@@ -19,6 +19,7 @@ public:
     // The window belongs to a game that the lobby has started, which is now this player's.
     void AdoptGame(const TWindow& window);
     TProcess& Program() { return *Program_; }
+    const TProcess& Program() const { return *Program_; }
 
     // Fills in the login form, with what is given or with the player's own name and password.
     void TypeCredentials(const std::string& name, const std::string& password);

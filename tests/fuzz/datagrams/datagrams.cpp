@@ -1,5 +1,6 @@
 // Raw datagrams at a host's real socket, from a stranger on loopback who has just dialled it.
 
+#include <cstring>
 #include <span>
 
 #include <enet/enet.h>
@@ -7,6 +8,7 @@
 #include "tests/fuzz/frame/harness.h"
 #include "tests/fuzz/frame/script.h"
 #include "transport/session/endpoint.h"
+#include "transport/session/link_tags.h"
 #include "transport/session/session.h"
 
 namespace fuzz {
@@ -48,10 +50,19 @@ void CheckAwaitedFragments(const ENetHost& host) {
     }
 }
 
-// One command for the host's first link. ENet's numbers are big-endian.
+// Hears nothing, for the stranger.
+class TDeaf final : public DLinkEvents {
+    void Connected(TLinkId, TAddress) override {}
+    void Received(TLinkId, platform::TByteView) override {}
+    void Closed(TLinkId, TLinkEnd) override {}
+    void DatagramReceived(TAddress, platform::TByteView) override {}
+    void SocketFailed() override {}
+};
+
+// One command for the host's first link, with room for the tag. ENet's numbers are big-endian.
 TStep Command(int kind, uint8_t sequence, const TBytes& fields, const TBytes& data = {}) {
     const auto command = static_cast<uint8_t>(kind | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
-    TBytes datagram{0x80, 0, 0, 0, command, 0, 0, sequence};
+    TBytes datagram{0x80, 0, 0, 0, 0, 0, 0, 0, command, 0, 0, sequence};
     datagram.insert(datagram.end(), fields.begin(), fields.end());
     datagram.insert(datagram.end(), data.begin(), data.end());
     return {.Data = datagram};
@@ -67,6 +78,20 @@ TStep Reliable(uint8_t sequence, const TMessage& message) {
 TStep Fragment(int kind, uint8_t index) {
     return Command(kind, 2 + index,
                    {0, 2, 0, 1, 0, 0, 0, 2, 0, 0, 0, index, 0, 0, 0, 2, 0, 0, 0, index}, {7});
+}
+
+// So that the host reads further than the tag, the stranger signs what it sends.
+TBytes Tagged(TBytes datagram, TEndpoint& stranger, uint32_t connectId) {
+    const size_t slot = datagram.empty() || (datagram[0] & 0x80) != 0 ? 4 : 2;
+    if (datagram.size() < slot + sizeof(connectId)) {
+        return datagram;
+    }
+    std::memcpy(&datagram[slot], &connectId, sizeof(connectId));
+    TLinkTag tag(stranger.KeyOf(connectId));
+    tag.Add(datagram);
+    const uint32_t value = tag.Finish();
+    std::memcpy(&datagram[slot], &value, sizeof(value));
+    return datagram;
 }
 
 }  // namespace
@@ -95,16 +120,17 @@ void Run(platform::TByteView input) {
 
     ENetHost& strangerSocket = NewSocket();
     TEndpoint stranger(strangerSocket);
+    TDeaf deaf;
     stranger.Dial(hostAddress);
     while (hostSocket.connectedPeers == 0) {
-        ENetEvent event{};
-        enet_host_service(&strangerSocket, &event, 0);
+        stranger.Pump(deaf);
         stranger.Flush();
         host.Pump(session);
     }
 
+    const uint32_t connectId = strangerSocket.peers[0].connectID;
     for (const TStep& step : ReadScript(input)) {
-        stranger.SendDatagram(hostAddress, step.Data);
+        stranger.SendDatagram(hostAddress, Tagged(step.Data, stranger, connectId));
         host.Pump(session);
         session.Tick();
         CheckAwaitedFragments(hostSocket);

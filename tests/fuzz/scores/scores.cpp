@@ -29,7 +29,8 @@ std::vector<platform::TBytes> Seeds() {
 void Run(platform::TByteView input) {
     TScoreTable table;
     if (!Accepts<platform::EError>([&] { table = core::ReadScoreFile(input); })) {
-        return;
+        // Whatever the damage, it raises nothing and gives a table like any other.
+        table = core::SalvageScoreFile(input);
     }
     table.Insert({"Newcomer", 101});
     Require(table.Entries().size() <= TScoreTable::kPlaces, "a table has ten places");

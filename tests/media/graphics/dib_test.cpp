@@ -92,6 +92,21 @@ TEST(DibFile, GivesNoDibForAnImpossibleHeader) {
     EXPECT_FALSE(Load(cut));
 }
 
+TEST(DibFile, ADeepPictureMayCarryMoreThanAPaletteOfColours) {
+    TDib deep = DibCreate(1, 1, 24);
+    deep.Header.ColorsUsed = 300;
+    deep.ColorTable.assign(300, TRgbQuad{.Blue = 9});
+    deep.Pixels = {1, 2, 3, 0};
+    const TBytes file = DibFileBytes(deep);
+    const TDibSection loaded = Load(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->ColorTable.size(), 300U);
+    EXPECT_EQ(DibPixels(*loaded).ColorAt(0, 0), (TRgbQuad{.Blue = 1, .Green = 2, .Red = 3}));
+
+    EXPECT_FALSE(Load(Patched(file, kColorsUsedField, -1))) << "more than the file holds";
+    EXPECT_FALSE(Load(Patched(Patched(file, kBitCountField, 8), kColorsUsedField, 300)));
+}
+
 TEST(DibFile, PixelsThatAreMissingOrCompressedAreZero) {
     TBytes cut = SampleFile();
     cut.resize(cut.size() - 3);

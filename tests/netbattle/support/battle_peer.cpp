@@ -49,6 +49,7 @@ TBattlePeer::TBattlePeer(TManualTime& time, TMemoryNetwork& network,
                       .Dialogs = Dialogs,
                       .WebRequests = *this,
                       .Library = network.Library(options.Lobby),
+                      .SiteRootUrl = "http://site/",
                       .LobbyLaunched = options.Lobby.has_value()}) {
     CreateGame(Battle_);
 }

@@ -170,11 +170,9 @@ TMemoryNetwork::TMemoryNetwork(TManualTime& time)
 TMemoryNetwork::~TMemoryNetwork() = default;
 
 netbattle::TNetLib TMemoryNetwork::Library(std::optional<TLobbySettings> lobby) {
-    return {.GetNetManager =
-                [this, lobby](DUserInterface& user, DEventAdvise& advise) {
-                    return std::make_unique<TManager>(*this, user, advise, lobby).release();
-                },
-            .Wait = [](int /*milliseconds*/) {}};
+    return {.GetNetManager = [this, lobby](DUserInterface& user, DEventAdvise& advise) {
+        return std::make_unique<TManager>(*this, user, advise, lobby).release();
+    }};
 }
 
 void TMemoryNetwork::Kill(TPlayerId player) {

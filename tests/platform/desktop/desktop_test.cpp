@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr int kPatience = 20000;
 
@@ -92,6 +93,53 @@ TEST(DesktopKeyboardTest, RepeatsGiveNoKeyUpAndLosingTheKeyboardReleases) {
     QCoreApplication::sendEvent(qApp, &lost);
     EXPECT_FALSE(keyboard.IsDown(vkLeft));
     EXPECT_THAT(hook.Log, ElementsAre("down Left", "down Left", "up Left"));
+}
+
+// Notes the keys that reach it.
+struct TNotingWindow : QWindow {
+    void keyPressEvent(QKeyEvent* event) override { Keys.push_back(KeyName(ToVirtualKey(*event))); }
+    void keyReleaseEvent(QKeyEvent* event) override { keyPressEvent(event); }
+
+    std::vector<std::string> Keys;
+};
+
+// A dialog that opens takes the keyboard from the main window, and gives it back when it closes.
+TEST(DesktopKeyboardTest, AKeyHeldAsTheKeyboardChangesWindowsReachesNoWindowUntilItsRelease) {
+    TDesktopKeyboard keyboard;
+    TLoggingHook hook;
+    keyboard.SetHook(&hook);
+    TNotingWindow game;
+    TNotingWindow dialog;
+    const auto send = [](QWindow& window, QEvent::Type type, int key, bool repeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, {}, repeat);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    const auto leave = [](QWindow& window) {
+        QFocusEvent lost(QEvent::FocusOut);
+        QCoreApplication::sendEvent(&window, &lost);
+    };
+    send(game, QEvent::KeyPress, Qt::Key_Alt);  // whose key-up the window manager keeps
+    send(game, QEvent::KeyPress, Qt::Key_Space);
+    leave(game);
+    EXPECT_FALSE(keyboard.IsDown(vkAlt));
+    EXPECT_THAT(hook.Log, UnorderedElementsAre("down Alt", "down Space", "up Alt", "up Space"));
+
+    hook.Log.clear();
+    keyboard.SetHook(nullptr);
+    send(dialog, QEvent::KeyPress, Qt::Key_Space);  // unmarked, as the first repeat may be
+    send(dialog, QEvent::KeyPress, Qt::Key_Space, true);
+    send(dialog, QEvent::KeyPress, Qt::Key_Return, true);  // pressed elsewhere
+    send(dialog, QEvent::KeyPress, Qt::Key_A);
+    EXPECT_THAT(dialog.Keys, ElementsAre("A"));
+    leave(dialog);
+
+    keyboard.SetHook(&hook);
+    send(game, QEvent::KeyPress, Qt::Key_Space, true);
+    send(game, QEvent::KeyRelease, Qt::Key_Space);
+    send(game, QEvent::KeyPress, Qt::Key_A, true);
+    send(game, QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_FALSE(keyboard.IsDown('A'));
+    EXPECT_THAT(hook.Log, ElementsAre("down Space"));
 }
 
 TEST(PackedLibraryTest, FindsByKindAndNameAndRefusesAnyDamage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct TFakeNetworkGame final : core::DNetworkGame {
     bool Started = false;
     std::vector<std::string> Log;
     std::vector<core::TPublishedPlayerData> Published;
+    // Makes the boards' pipes; unset, the plain one of a local game.
+    std::function<std::unique_ptr<core::TGravokPipe>(core::TWarFrame&)> MakePipes;
+
+    std::unique_ptr<core::TGravokPipe> MakePipe(core::TWarFrame& frame) override {
+        return MakePipes ? MakePipes(frame) : DNetworkGame::MakePipe(frame);
+    }
 
     void Start() override {
         OnStart();
