@@ -44,6 +44,9 @@ void TGravokReceiver::Feed(const TNetMessage& message) {
         SetState(Left);
     } else {
         Wheel_.Put(record.Bytes());
+        if (message.Event.Id == core::evStreamTick) {
+            ++WaitingMarkers_;
+        }
     }
 }
 
@@ -82,16 +85,20 @@ void TGravokReceiver::Tick() {
     }
 }
 
+// What arrives meanwhile waits for the next tick, so a peer cannot keep the main thread here.
 void TGravokReceiver::ReplayOrDrop() {
     try {
-        Replay();
+        ReplayTick();
+        for (int more = 1; more < kMostTicksPerTick && WaitingMarkers_ > 0; ++more) {
+            ReplayTick();
+        }
     } catch (const std::exception&) {
         SetState(Left);
     }
 }
 
-// What arrives meanwhile waits for the next tick, so a peer cannot keep the main thread here.
-void TGravokReceiver::Replay() {
+// The records of one of the peer's ticks, as far as they have come.
+void TGravokReceiver::ReplayTick() {
     size_t waiting = Wheel_.Used();
     if (waiting == 0) {
         return;
@@ -125,8 +132,12 @@ void TGravokReceiver::ReplayRecord(size_t size) {
     if (event.Id == core::evAttack && !core::IsGenuineAttack(event.Attack())) {
         RaiseOutOfStep();
     }
-    Player_->Frame().Send(event.Id == core::evStreamTick ? core::THandlerEvent{core::evMirrorTick}
-                                                         : event);
+    if (event.Id == core::evStreamTick) {
+        --WaitingMarkers_;
+        Player_->Frame().Send({core::evMirrorTick});
+    } else {
+        Player_->Frame().Send(event);
+    }
 }
 
 }  // namespace netbattle

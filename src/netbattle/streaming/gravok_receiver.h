@@ -31,11 +31,14 @@ enum class TReceiverState : uint8_t {
     Quit,
 };
 
-// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's.
-// Feed runs on the transport's thread, and everything else on the main one.
+// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's. A
+// mirror that has fallen behind, because the peer's ticks came late and all at once, replays
+// several in each until it has caught up. Feed runs on the transport's thread, and everything else
+// on the main one.
 class TGravokReceiver final : public core::TGravokPipe {
 public:
     static constexpr size_t kWheelSize = 65536;
+    static constexpr int kMostTicksPerTick = 8;  // two seconds of the peer's are caught up in 0.3 s
 
     explicit TGravokReceiver(TMirrors& mirrors) : Mirrors_(mirrors) {}
     ~TGravokReceiver() override;
@@ -70,7 +73,7 @@ private:
     };
 
     void ReplayOrDrop();
-    void Replay();
+    void ReplayTick();
     TRecordHead PeekRecord() const;
     void ReplayRecord(size_t size);
 
@@ -79,6 +82,7 @@ private:
     core::TGravokRemotePlayer* Player_ = nullptr;
     media::TMessageWheel Wheel_{kWheelSize};
     std::atomic<TReceiverState> State_ = TReceiverState::Replaying;
+    std::atomic<int> WaitingMarkers_ = 0;  // the peer's ticks that are in the wheel whole
     int32_t TickNumber_ = 0;
     platform::TTickCount DeathTick_ = 0;
 };
