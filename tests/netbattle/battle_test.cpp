@@ -308,6 +308,20 @@ TEST_F(BattleTest, AMirrorCatchesUpWithTicksThatCameLateAndAllAtOnce) {
     }
 }
 
+TEST_F(BattleTest, AMirrorShowsThePeersLastTicksBeforeItsDeath) {
+    TBarePeer& eve = EnterStranger();
+    StartBattle();
+    std::vector<TNetMessage> last;
+    for (int32_t tick = 0; tick < 200; ++tick) {
+        last.push_back(Marker(tick));
+    }
+    last.push_back({.Kind = TM_PlayerDied, .Tick = 5});
+    Says(last)(eve);
+    Settle();
+    EXPECT_EQ(TGravokReceiver::Of(Ann.MirrorOf("Eve")).TickNumber(), 199);
+    EXPECT_EQ(Seen(Ann, "Eve"), core::rsDead);
+}
+
 TEST_F(BattleTest, ASenderThatCannotBeKeptInOrderEndsTheBattleAsALostConnection) {
     TBarePeer& eve = EnterStranger();
     StartBattle();

@@ -66,7 +66,9 @@ void TGravokReceiver::Died(platform::TTickCount tick) {
 void TGravokReceiver::Tick() {
     switch (const TReceiverState state = State_) {
         case Replaying:
-            ReplayOrDrop();
+            if (!ReplayTicks(kMostTicksPerTick)) {
+                SetState(Left);
+            }
             break;
         case TargetsMeOn:
         case TargetsMeOff:
@@ -74,7 +76,11 @@ void TGravokReceiver::Tick() {
             SetState(Replaying);
             break;
         case Dead:
-            Player_->Send({core::evPlayerLost});
+            // The peer's last ticks came before word of its death, and the mirror shows them.
+            if (LastTicksReplayed_ || !Wheel_.HasData() || !ReplayTicks(kMostLastTicksPerTick)) {
+                LastTicksReplayed_ = true;
+                Player_->Send({core::evPlayerLost});
+            }
             break;
         case Left:
             Player_->Send({core::evPlayerLeft});
@@ -86,14 +92,15 @@ void TGravokReceiver::Tick() {
 }
 
 // What arrives meanwhile waits for the next tick, so a peer cannot keep the main thread here.
-void TGravokReceiver::ReplayOrDrop() {
+bool TGravokReceiver::ReplayTicks(int most) {
     try {
         ReplayTick();
-        for (int more = 1; more < kMostTicksPerTick && WaitingMarkers_ > 0; ++more) {
+        for (int more = 1; more < most && WaitingMarkers_ > 0; ++more) {
             ReplayTick();
         }
+        return true;
     } catch (const std::exception&) {
-        SetState(Left);
+        return false;
     }
 }
 

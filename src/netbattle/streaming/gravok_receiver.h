@@ -39,6 +39,7 @@ class TGravokReceiver final : public core::TGravokPipe {
 public:
     static constexpr size_t kWheelSize = 65536;
     static constexpr int kMostTicksPerTick = 8;  // two seconds of the peer's are caught up in 0.3 s
+    static constexpr int kMostLastTicksPerTick = 80;  // of a peer that died: a whole batch
 
     explicit TGravokReceiver(TMirrors& mirrors) : Mirrors_(mirrors) {}
     ~TGravokReceiver() override;
@@ -72,7 +73,8 @@ private:
         size_t Size;
     };
 
-    void ReplayOrDrop();
+    // False when the stream is out of step or cut short.
+    bool ReplayTicks(int most);
     void ReplayTick();
     TRecordHead PeekRecord() const;
     void ReplayRecord(size_t size);
@@ -84,6 +86,7 @@ private:
     std::atomic<TReceiverState> State_ = TReceiverState::Replaying;
     std::atomic<int> WaitingMarkers_ = 0;  // the peer's ticks that are in the wheel whole
     int32_t TickNumber_ = 0;
+    bool LastTicksReplayed_ = false;  // of a peer that died
     platform::TTickCount DeathTick_ = 0;
 };
 
