@@ -28,8 +28,13 @@ bool IsPainted(const TPicture& heading) {
 }  // namespace
 
 TBattler::TBattler(const TIsolatedTransport& network, const TBattlerOptions& options)
-    : Computer(options.Screen), Player(Computer, options.Name, kPassword), Name_(options.Name) {
+    : Computer(options.Screen),
+      Player(Computer, options.Name, kPassword),
+      Name_(options.Name),
+      LocalNetwork_(options.LocalNetwork) {
     network.Install(Computer.Installation());
+    Computer.Environment.insert(options.Environment.begin(), options.Environment.end());
+    Computer.Launcher = options.Launcher;
     if (options.Scripted) {
         std::filesystem::copy_file(GameFolder() / "../bin/scripted_game",
                                    Computer.Installation() / "Gravok Fracas",
@@ -63,12 +68,16 @@ void TBattler::Host(int rounds) {
     AwaitPageAfter(sessionPage);
 }
 
-void TBattler::Join(const TBattler& host) {
+TJoinTimes TBattler::Join(const TBattler& host) {
+    using TClock = std::chrono::steady_clock;
     const TPicture listed = host.ListedPlayers();
     const TPicture sessionPage = ChooseProvider();
+    const TClock::time_point next = TClock::now();
     Computer.Press({"Return"});
     AwaitPageAfter(sessionPage);
+    const TClock::time_point inRoom = TClock::now();
     Await("the newcomer in the host's list", [&] { return host.ListedPlayers() != listed; });
+    return {.ToWaitingRoom = inRoom - next, .ToHostsList = TClock::now() - next};
 }
 
 void TBattler::LoseUntil(const std::string& title) {
@@ -81,7 +90,7 @@ void TBattler::LoseUntil(const std::string& title) {
 TPicture TBattler::ChooseProvider() {
     Player.ChooseMenu("gnn");
     const TPicture providerPage = AwaitPageAfter({});
-    Computer.Press({"End", "Return"});
+    Computer.Press({LocalNetwork_ ? "Home" : "End", "Return"});
     return AwaitPageAfter(providerPage);
 }
 

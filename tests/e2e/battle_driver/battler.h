@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings/config.h"
 #include "core/tables/style_facts.h"
@@ -15,7 +17,16 @@ struct TBattlerOptions {
     std::string Name;
     core::TStyleId Style = core::TStyleId::Mystic;
     platform::TSize Screen{1024, 768};
-    bool Scripted = false;  // the scripted player steers this one's board
+    bool Scripted = false;              // the scripted player steers this one's board
+    TEnvironment Environment;           // added to the computer's, for the game
+    std::vector<std::string> Launcher;  // the computer's
+    bool LocalNetwork = false;          // instead of this computer only
+};
+
+// From the press on Next in the wizard's session page.
+struct TJoinTimes {
+    std::chrono::duration<double> ToWaitingRoom;  // where the newcomer lists everybody
+    std::chrono::duration<double> ToHostsList;
 };
 
 // A player with every weapon and defense and no money, at a computer of their own, who battles on
@@ -28,7 +39,7 @@ public:
     // Each goes through the wizard and returns in the waiting room. Joining also waits until the
     // host lists the newcomer.
     void Host(int rounds);
-    void Join(const TBattler& host);
+    TJoinTimes Join(const TBattler& host);
 
     void PressStart() { Computer.Press({"alt+s"}); }
 
@@ -52,6 +63,7 @@ private:
     TPicture ListedPlayers() const;
 
     std::string Name_;
+    bool LocalNetwork_;
 };
 
 }  // namespace tests
