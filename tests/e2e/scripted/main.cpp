@@ -8,8 +8,8 @@
 //   R peer tick nanoseconds     a tick of that peer's that its mirror replayed
 //   W milliseconds              the main thread was that late for a timer, the most until then
 //   L peer                      the peer's mirror shows that it has left
-//   E board out row|row|...     a board when the battle ended: 0 for the player's own, or the
-//                               peer's; out is 1 for a player who was out by then
+//   E board row|row|...         a board when the battle ended: 0 for the player's own, or the
+//                               peer's
 
 #include <chrono>
 #include <cstdlib>
@@ -143,8 +143,7 @@ private:
         for (int index = 1; index <= game.PlayerCount(); ++index) {
             core::TGravokPlayer& player = game.GetPlayer(index);
             core::TGravokRemotePlayer* mirror = player.AsRemote();
-            Out_ << "E " << (mirror ? netbattle::TGravokReceiver::Of(*mirror).Peer() : 0) << ' '
-                 << (mirror ? mirror->IsOut() : game.Observing()) << ' ';
+            Out_ << "E " << (mirror ? netbattle::TGravokReceiver::Of(*mirror).Peer() : 0) << ' ';
             for (const std::string& row : tests::BottomRows(player.Frame().Arena())) {
                 Out_ << row << '|';
             }
