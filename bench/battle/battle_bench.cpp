@@ -1,27 +1,24 @@
 // Eleven real programs in one battle on the loopback provider, each steered by the scripted player.
 // Gathering them takes about four minutes, as a joiner waits 3 s for each player already there.
-// Then it measures the processor and the bandwidth, and the mirror lag at several losses.
-//
-// The mirror lag is measured on the loopback device, without added delay: losses come from a
-// packet filter, so that it needs a network namespace of its own in which it may change the
-// filter, as scripts/bench gives it when it runs as root.
+// Then it measures the processor and the bandwidth. Eleven more battle in networks of their own,
+// with a delay and a loss on the way out of each, for the mirror lag; making those networks needs
+// root.
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <future>
 #include <iostream>
 #include <limits>
 #include <map>
-#include <set>
 #include <sstream>
 #include <thread>
 
 #include "bench/frame/group.h"
 #include "tests/e2e/battle_driver/battler.h"
+#include "tests/e2e/battle_driver/delayed_network.h"
+#include "tests/e2e/battle_driver/tick_log.h"
 #include "transport/api/transport_api.h"
 
 namespace bench {
@@ -38,7 +35,9 @@ constexpr int kSamples = 4;
 constexpr auto kSampleTime = 10s;
 constexpr std::array kLossPercents{0, 10, 20};
 constexpr auto kLagTime = 20s;
-constexpr auto kLagGrace = 4s;  // for the mirrors to replay the last ticks taken
+constexpr auto kLagGrace = 4s;
+constexpr auto kDelay = "150+50";  // milliseconds each way, as the wire filter takes it  // for the
+                                   // mirrors to replay the last ticks taken
 constexpr double kNoFigure = std::numeric_limits<double>::infinity();
 
 struct TLoad {
@@ -66,7 +65,7 @@ double LoopbackKilobytes() {
         std::string device;
         words >> device;
         if (device == "lo:") {
-            double received = 0;
+            double received = 0;  // bytes, packets and six more columns
             double sent = 0;
             for (int column = 0; column < 8; ++column) {
                 words >> received;
@@ -78,36 +77,25 @@ double LoopbackKilobytes() {
     return 0;
 }
 
-// Drops that share of the datagrams that leave on the loopback device, so of each way.
-bool SetLoss(int percent) {
-    std::string rules =
-        "nft add table inet gravok_loss && nft flush table inet gravok_loss && "
-        "nft 'add chain inet gravok_loss out { type filter hook output priority 0 ; }'";
-    if (percent > 0) {
-        rules +=
-            " && nft add rule inet gravok_loss out oif lo meta l4proto udp numgen random mod "
-            "100 '<' " +
-            std::to_string(percent) + " drop";
-    }
-    return std::system((rules + " 2>/dev/null").c_str()) == 0;
-}
-
 std::filesystem::path TickLog(const tests::TTemporaryFolder& folder, int player) {
     return folder.Path() / ("ticks-" + std::to_string(player));
 }
 
-tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& network,
-                              const tests::TTemporaryFolder& folder,
-                              std::deque<TBattler>& battlers) {
+// The host first. Each program writes its tick log in the folder.
+tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
+                              const tests::TTemporaryFolder& folder, std::deque<TBattler>& battlers,
+                              const tests::TDelayedNetwork* network = nullptr) {
     tests::TJoinTimes lastJoin;
     for (int i = 0; i < kPlayers; ++i) {
         std::cerr << "Player " << i + 1 << " of " << kPlayers << " joins\n";
         TBattler& battler = battlers.emplace_back(
-            network,
-            tests::TBattlerOptions{.Name = "Player " + std::to_string(i + 1),
-                                   .Style = core::kStyleIds[i % core::kStyleIds.size()],
-                                   .Scripted = true,
-                                   .Environment = {{"GRAVOK_TICK_LOG", TickLog(folder, i)}}});
+            transport, tests::TBattlerOptions{
+                           .Name = "Player " + std::to_string(i + 1),
+                           .Style = core::kStyleIds[i % core::kStyleIds.size()],
+                           .Scripted = true,
+                           .Environment = {{"GRAVOK_TICK_LOG", TickLog(folder, i)}},
+                           .Launcher = network ? network->Launcher(i) : std::vector<std::string>{},
+                           .LocalNetwork = network != nullptr});
         if (i == 0) {
             battler.Host(kRounds);
         } else {
@@ -141,32 +129,6 @@ TLoad Sample(std::deque<TBattler>& battlers) {
             .KilobytesPerSecond = (LoopbackKilobytes() - sentBefore) / elapsed.count() / kPlayers};
 }
 
-// When each tick of a board was taken, by tick number, and when each mirror replayed it.
-struct TTickTimes {
-    std::map<int32_t, int64_t> Board;
-    std::map<uint32_t, std::map<int32_t, int64_t>> Mirrors;  // by peer
-};
-
-TTickTimes ReadTickLog(const std::filesystem::path& file) {
-    TTickTimes times;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string what;
-        uint32_t peer = 0;
-        int32_t tick = 0;
-        int64_t nanoseconds = 0;
-        words >> what;
-        if (what == "R") {
-            words >> peer;
-        }
-        if (words >> tick >> nanoseconds) {
-            (what == "S" ? times.Board : times.Mirrors[peer]).emplace(tick, nanoseconds);
-        }
-    }
-    return times;
-}
-
 double Percentile(std::vector<double>& values, double share) {
     if (values.empty()) {
         return kNoFigure;
@@ -176,28 +138,14 @@ double Percentile(std::vector<double>& values, double share) {
     return *at;
 }
 
-// Each program's own id is the one that all others have a mirror of, and it has not.
 TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
-    std::vector<TTickTimes> logs;
-    std::set<uint32_t> everybody;
+    std::vector<tests::TTickLog> logs;
     for (int i = 0; i < kPlayers; ++i) {
-        logs.push_back(ReadTickLog(TickLog(folder, i)));
-        for (const auto& [peer, ticks] : logs.back().Mirrors) {
-            everybody.insert(peer);
-        }
+        logs.push_back(tests::ReadTickLog(TickLog(folder, i)));
     }
-    std::map<uint32_t, const TTickTimes*> byId;
-    for (const TTickTimes& log : logs) {
-        std::set<uint32_t> own = everybody;
-        for (const auto& [peer, ticks] : log.Mirrors) {
-            own.erase(peer);
-        }
-        if (own.size() == 1) {
-            byId[*own.begin()] = &log;
-        }
-    }
+    const std::map<uint32_t, const tests::TTickLog*> byId = tests::ByOwnId(logs);
     std::vector<double> lags;
-    for (const TTickTimes& watcher : logs) {
+    for (const tests::TTickLog& watcher : logs) {
         for (const auto& [peer, replayed] : watcher.Mirrors) {
             const auto owner = byId.find(peer);
             if (owner == byId.end()) {
@@ -215,12 +163,9 @@ TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
     return {.Median = median, .NinetyFifth = Percentile(lags, 0.95)};
 }
 
-TLag MeasureLag(const tests::TTemporaryFolder& folder, int lossPercent) {
-    if (!SetLoss(lossPercent)) {
-        std::cerr << "The packet filter cannot be changed here, so there is no lag at "
-                  << lossPercent << " % loss\n";
-        return {};
-    }
+TLag MeasureLag(const tests::TTemporaryFolder& folder, const tests::TDelayedNetwork& network,
+                int lossPercent) {
+    network.SetLoss(lossPercent);
     std::vector<std::filesystem::path> switches;
     for (int i = 0; i < kPlayers; ++i) {
         switches.push_back(TickLog(folder, i).string() + ".on");
@@ -233,25 +178,37 @@ TLag MeasureLag(const tests::TTemporaryFolder& folder, int lossPercent) {
         std::filesystem::remove(file);
     }
     std::this_thread::sleep_for(1s);  // each program closes its log
-    SetLoss(0);
     return MirrorLag(folder, until);
 }
 
 // The best of several samples: whatever else the machine does only ever adds.
 TBattleFigures MeasureBattle() {
-    const tests::TTemporaryFolder folder;
-    const tests::TIsolatedTransport network(folder.Path());
-    std::deque<TBattler> battlers;
-    TBattleFigures figures{.LastJoin = StartBattle(network, folder, battlers)};
-    for (int sample = 0; sample < kSamples; ++sample) {
-        const TLoad load = Sample(battlers);
-        figures.Load.PercentOfACore = std::min(figures.Load.PercentOfACore, load.PercentOfACore);
-        figures.Load.KilobytesPerSecond =
-            std::min(figures.Load.KilobytesPerSecond, load.KilobytesPerSecond);
+    TBattleFigures figures;
+    {
+        const tests::TTemporaryFolder folder;
+        const tests::TIsolatedTransport transport(folder.Path());
+        std::deque<TBattler> battlers;
+        figures.LastJoin = StartBattle(transport, folder, battlers);
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const TLoad load = Sample(battlers);
+            figures.Load.PercentOfACore =
+                std::min(figures.Load.PercentOfACore, load.PercentOfACore);
+            figures.Load.KilobytesPerSecond =
+                std::min(figures.Load.KilobytesPerSecond, load.KilobytesPerSecond);
+        }
     }
+    if (const char* whyNot = tests::TDelayedNetwork::WhyNot()) {
+        std::cerr << "There is no mirror lag, as " << whyNot << "\n";
+        return figures;
+    }
+    const tests::TTemporaryFolder folder;
+    const tests::TIsolatedTransport transport(folder.Path());
+    const tests::TDelayedNetwork network(kPlayers, kDelay);
+    std::deque<TBattler> battlers;
+    StartBattle(transport, folder, battlers, &network);
     for (const int loss : kLossPercents) {
         std::cerr << "Mirror lag at " << loss << " % loss\n";
-        figures.LagByLoss[loss] = MeasureLag(folder, loss);
+        figures.LagByLoss[loss] = MeasureLag(folder, network, loss);
     }
     return figures;
 }
@@ -276,9 +233,10 @@ void DefineGroup(TGroup& group) {
                      figure([](const TBattleFigures& f) { return f.Load.KilobytesPerSecond; })});
     for (const int loss : kLossPercents) {
         const std::string where =
-            "mirror lag at " + std::to_string(loss) + " % loss on loopback, no added delay, ";
+            "mirror lag, 150 +- 50 ms and " + std::to_string(loss) + " % loss each way, ";
         group.AddFigure({where + "median", " s", 1, figure([loss](const TBattleFigures& f) {
-                             return f.LagByLoss.at(loss).Median;
+                             return f.LagByLoss.contains(loss) ? f.LagByLoss.at(loss).Median
+                                                               : kNoFigure;
                          })});
         group.AddFigure(
             {where + "95th percentile", " s", 1,
