@@ -35,9 +35,8 @@ constexpr int kSamples = 4;
 constexpr auto kSampleTime = 10s;
 constexpr std::array kLossPercents{0, 10, 20};
 constexpr auto kLagTime = 20s;
-constexpr auto kLagGrace = 4s;
-constexpr auto kDelay = "150+50";  // milliseconds each way, as the wire filter takes it  // for the
-                                   // mirrors to replay the last ticks taken
+constexpr auto kLagGrace = 4s;     // for the mirrors to replay the last ticks taken
+constexpr auto kDelay = "150+50";  // milliseconds each way, as the wire filter takes it
 constexpr double kNoFigure = std::numeric_limits<double>::infinity();
 
 struct TLoad {
@@ -48,6 +47,7 @@ struct TLoad {
 struct TLag {
     double Median = kNoFigure;  // seconds
     double NinetyFifth = kNoFigure;
+    double Longest = kNoFigure;  // how stale the stalest mirror was, with no limit of its own
 };
 
 struct TBattleFigures {
@@ -138,6 +138,8 @@ double Percentile(std::vector<double>& values, double share) {
     return *at;
 }
 
+// A tick that a mirror had not replayed by the end of the log counts as lagging without end, so
+// that a mirror that stands still cannot leave the figures better than they were.
 TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
     std::vector<tests::TTickLog> logs;
     for (int i = 0; i < kPlayers; ++i) {
@@ -148,19 +150,24 @@ TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
     for (const tests::TTickLog& watcher : logs) {
         for (const auto& [peer, replayed] : watcher.Mirrors) {
             const auto owner = byId.find(peer);
-            if (owner == byId.end()) {
+            if (owner == byId.end() || replayed.empty()) {
                 continue;
             }
-            for (const auto& [tick, when] : replayed) {
-                const auto taken = owner->second->Board.find(tick);
-                if (taken != owner->second->Board.end() && taken->second <= until) {
-                    lags.push_back(double(when - taken->second) / 1e9);
+            // Those before the first that it logged went by before its log began.
+            const int32_t first = replayed.begin()->first;
+            for (const auto& [tick, taken] : owner->second->Board) {
+                if (tick < first || taken > until) {
+                    continue;
                 }
+                const auto when = replayed.find(tick);
+                lags.push_back(when == replayed.end() ? kNoFigure
+                                                      : double(when->second - taken) / 1e9);
             }
         }
     }
     const double median = Percentile(lags, 0.5);
-    return {.Median = median, .NinetyFifth = Percentile(lags, 0.95)};
+    const double ninetyFifth = Percentile(lags, 0.95);
+    return {.Median = median, .NinetyFifth = ninetyFifth, .Longest = Percentile(lags, 1)};
 }
 
 TLag MeasureLag(const tests::TTemporaryFolder& folder, const tests::TDelayedNetwork& network,
@@ -208,7 +215,10 @@ TBattleFigures MeasureBattle() {
     StartBattle(transport, folder, battlers, &network);
     for (const int loss : kLossPercents) {
         std::cerr << "Mirror lag at " << loss << " % loss\n";
-        figures.LagByLoss[loss] = MeasureLag(folder, network, loss);
+        const TLag lag = MeasureLag(folder, network, loss);
+        std::cerr << "The longest mirror lag at " << loss << " % loss was " << lag.Longest
+                  << " s\n";
+        figures.LagByLoss[loss] = lag;
     }
     return figures;
 }
@@ -234,13 +244,13 @@ void DefineGroup(TGroup& group) {
     for (const int loss : kLossPercents) {
         const std::string where =
             "mirror lag, 150 +- 50 ms and " + std::to_string(loss) + " % loss each way, ";
-        group.AddFigure({where + "median", " s", 1, figure([loss](const TBattleFigures& f) {
-                             return f.LagByLoss.contains(loss) ? f.LagByLoss.at(loss).Median
-                                                               : kNoFigure;
-                         })});
-        group.AddFigure(
-            {where + "95th percentile", " s", 1,
-             figure([loss](const TBattleFigures& f) { return f.LagByLoss.at(loss).NinetyFifth; })});
+        const auto lag = [loss](const TBattleFigures& f) {
+            return f.LagByLoss.contains(loss) ? f.LagByLoss.at(loss) : TLag{};
+        };
+        group.AddFigure({where + "median", " s", 1,
+                         figure([lag](const TBattleFigures& f) { return lag(f).Median; })});
+        group.AddFigure({where + "95th percentile", " s", 1,
+                         figure([lag](const TBattleFigures& f) { return lag(f).NinetyFifth; })});
     }
 }
 
