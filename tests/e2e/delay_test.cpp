@@ -61,6 +61,7 @@ TEST_F(DelayedBattleTest, ElevenPlayToTheEndThroughDelayAndLossAndAllSeeTheSame)
         std::ofstream{TickLog(i).string() + ".on"};
     }
     network.SetLoss(20);
+    const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
     battlers.front().PressStart();
     for (TBattler& battler : battlers) {
         battler.Player.AwaitPlayScreen();
@@ -74,7 +75,9 @@ TEST_F(DelayedBattleTest, ElevenPlayToTheEndThroughDelayAndLossAndAllSeeTheSame)
     std::vector<TTickLog> logs;
     for (int i = 0; i < kPlayers; ++i) {
         logs.push_back(ReadTickLog(TickLog(i)));
-        EXPECT_LT(logs.back().MostLate, kMostLateness) << "Player " << i + 1;
+        EXPECT_LT(logs.back().MostLate, kMostLateness)
+            << "Player " << i + 1 << ", " << double(logs.back().MostLateAt - start) / 1e9
+            << " s after Start";
         EXPECT_TRUE(logs.back().Left.empty()) << "Player " << i + 1 << " dropped a peer";
     }
 

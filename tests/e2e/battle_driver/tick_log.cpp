@@ -20,7 +20,7 @@ TTickLog ReadTickLog(const std::filesystem::path& file) {
         } else if (kind == 'R' && words >> board >> tick >> nanoseconds) {
             log.Mirrors[board].emplace(tick, nanoseconds);
         } else if (kind == 'W') {
-            words >> log.MostLate;
+            words >> log.MostLate >> log.MostLateAt;
         } else if (kind == 'L' && words >> board) {
             log.Left.insert(board);
         } else if (std::string rows; kind == 'E' && words >> board >> rows) {

@@ -15,6 +15,7 @@ struct TTickLog {
     std::map<int32_t, int64_t> Board;  // by tick: when it was taken, in nanoseconds
     std::map<uint32_t, std::map<int32_t, int64_t>> Mirrors;  // by peer and tick: when replayed
     int64_t MostLate = 0;                                    // milliseconds
+    int64_t MostLateAt = 0;                                  // nanoseconds
     std::set<uint32_t> Left;
     std::map<uint32_t, std::string> Ends;  // each board's rows when the battle ended
 };

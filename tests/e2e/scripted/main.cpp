@@ -6,7 +6,8 @@
 // also writes there, in lines that begin with a letter:
 //   S tick nanoseconds          a tick of its board, on the steady clock that the computer shares
 //   R peer tick nanoseconds     a tick of that peer's that its mirror replayed
-//   W milliseconds              the main thread was that late for a timer, the most until then
+//   W milliseconds nanoseconds  the main thread was that late for a timer, the most until then,
+//                               and when
 //   L peer                      the peer's mirror shows that it has left
 //   E board row|row|...         a board when the battle ended: 0 for the player's own, or the
 //                               peer's
@@ -109,7 +110,7 @@ private:
                 time - *Latest_ - std::chrono::milliseconds(kMillisecondsPerLook));
             if (late.count() > MostLate_) {
                 MostLate_ = late.count();
-                Out_ << "W " << MostLate_ << std::endl;
+                Out_ << "W " << MostLate_ << ' ' << time.time_since_epoch().count() << std::endl;
             }
         }
         Latest_ = time;
