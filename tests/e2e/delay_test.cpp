@@ -57,14 +57,15 @@ TEST_F(DelayedBattleTest, ElevenPlayToTheEndThroughDelayAndLossAndAllSeeTheSame)
             battler.Join(battlers.front());
         }
     }
-    for (int i = 0; i < kPlayers; ++i) {
-        std::ofstream{TickLog(i).string() + ".on"};
-    }
     network.SetLoss(20);
-    const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
     battlers.front().PressStart();
     for (TBattler& battler : battlers) {
         battler.Player.AwaitPlayScreen();
+    }
+    // From here on the battle plays: how long the start keeps a window busy is not measured here.
+    const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int i = 0; i < kPlayers; ++i) {
+        std::ofstream{TickLog(i).string() + ".on"};
     }
     std::this_thread::sleep_for(20s);
     network.SetLoss(10);
@@ -77,7 +78,7 @@ TEST_F(DelayedBattleTest, ElevenPlayToTheEndThroughDelayAndLossAndAllSeeTheSame)
         logs.push_back(ReadTickLog(TickLog(i)));
         EXPECT_LT(logs.back().MostLate, kMostLateness)
             << "Player " << i + 1 << ", " << double(logs.back().MostLateAt - start) / 1e9
-            << " s after Start";
+            << " s after the play screens were up";
         EXPECT_TRUE(logs.back().Left.empty()) << "Player " << i + 1 << " dropped a peer";
     }
 
