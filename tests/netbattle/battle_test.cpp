@@ -293,6 +293,35 @@ INSTANTIATE_TEST_SUITE_P(
                  core::rsPlaying}),
     testing::PrintToStringParamName());
 
+// The batch of a quiet board holds two seconds of ticks, which its mirrors must not lag behind.
+TEST_F(BattleTest, AMirrorCatchesUpWithTicksThatCameLateAndAllAtOnce) {
+    TBarePeer& eve = EnterStranger();
+    StartBattle();
+    std::vector<TNetMessage> late;
+    for (int32_t tick = 0; tick < 200; ++tick) {
+        late.push_back(Marker(tick));
+    }
+    Says(late)(eve);
+    Settle();
+    for (TBattlePeer* peer : {&Ann, &Bob, &Cid}) {
+        EXPECT_EQ(TGravokReceiver::Of(peer->MirrorOf("Eve")).TickNumber(), 199) << peer->Name();
+    }
+}
+
+TEST_F(BattleTest, AMirrorShowsThePeersLastTicksBeforeItsDeath) {
+    TBarePeer& eve = EnterStranger();
+    StartBattle();
+    std::vector<TNetMessage> last;
+    for (int32_t tick = 0; tick < 200; ++tick) {
+        last.push_back(Marker(tick));
+    }
+    last.push_back({.Kind = TM_PlayerDied, .Tick = 5});
+    Says(last)(eve);
+    Settle();
+    EXPECT_EQ(TGravokReceiver::Of(Ann.MirrorOf("Eve")).TickNumber(), 199);
+    EXPECT_EQ(Seen(Ann, "Eve"), core::rsDead);
+}
+
 TEST_F(BattleTest, ASenderThatCannotBeKeptInOrderEndsTheBattleAsALostConnection) {
     TBarePeer& eve = EnterStranger();
     StartBattle();

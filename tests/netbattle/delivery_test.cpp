@@ -54,6 +54,19 @@ TEST_F(DeliveryTest, ABatchGoesAtItsSixthItemOrTwoSecondsAfterTheLastOne) {
     EXPECT_EQ(Network.Sent.size(), 2U);
 }
 
+// As a running board's tick markers keep it.
+TEST_F(DeliveryTest, ABatchThatKeepsFillingGoesATenthOfASecondAfterItsFirstItem) {
+    Ann.Player->Send(kEveryPlayer, {1});
+    Time.Advance(99);
+    Ann.Player->Send(kEveryPlayer, {2});
+    EXPECT_THAT(Network.Sent, IsEmpty());
+    Time.Advance(1);
+    Ann.Player->Send(kEveryPlayer, {3});
+    ASSERT_EQ(Network.Sent.size(), 1U);
+    Settle();
+    EXPECT_EQ(Bob.Received.size(), 3U);
+}
+
 TEST_F(DeliveryTest, OnlyTheAddresseeGetsAMessageAndAfterThoseBeforeIt) {
     Ann.Player->Send(Bob.Id(), {1});
     Ann.Player->Send(kEveryPlayer, {2});

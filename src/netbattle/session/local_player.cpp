@@ -30,10 +30,17 @@ void TLocalPlayer::Flush() {
     }
 }
 
+// A board adds a tick marker every 30 ms, so while it runs nothing waits much longer than
+// kMostItemWait for its mirrors.
 void TLocalPlayer::Batch(const TPipedFrame& frame) {
     const std::scoped_lock lock(BatchLock_);
+    const platform::TTickCount now = Clock_.TickCount();
+    if (Batch_.Items() == 0) {
+        FirstItemAdded_ = now;
+    }
     Batch_.Add(frame);
-    if (Batch_.Items() >= kItemsPerBatch) {
+    if (Batch_.Items() >= kItemsPerBatch ||
+        platform::TicksBetween(FirstItemAdded_, now) >= kMostItemWait) {
         TransmitAdded(kEveryPlayer, TPriority::Normal);
     }
 }

@@ -20,6 +20,7 @@ class TLocalPlayer {
 public:
     static constexpr int kItemsPerBatch = 6;
     static constexpr int kFlushInterval = 2000;  // milliseconds
+    static constexpr int kMostItemWait = 100;    // milliseconds, for a batch that the board fills
 
     // Raises ECannotCreatePlayer.
     TLocalPlayer(TNetworkGame& game, const platform::TClock& clock,
@@ -61,9 +62,10 @@ private:
     platform::TWindowTimers& Timers_;
     TPlayerId Id_ = kEveryPlayer;
 
-    std::recursive_mutex BatchLock_;  // guards the next two
+    std::recursive_mutex BatchLock_;  // guards the next three
     TSendBatch Batch_;
     platform::TTickCount LastFlush_;
+    platform::TTickCount FirstItemAdded_ = 0;  // to the batch as it is
 
     std::unique_ptr<platform::TTimerHandle> FlushTimer_;
 };

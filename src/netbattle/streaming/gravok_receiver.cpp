@@ -44,6 +44,9 @@ void TGravokReceiver::Feed(const TNetMessage& message) {
         SetState(Left);
     } else {
         Wheel_.Put(record.Bytes());
+        if (message.Event.Id == core::evStreamTick) {
+            ++WaitingMarkers_;
+        }
     }
 }
 
@@ -63,7 +66,9 @@ void TGravokReceiver::Died(platform::TTickCount tick) {
 void TGravokReceiver::Tick() {
     switch (const TReceiverState state = State_) {
         case Replaying:
-            ReplayOrDrop();
+            if (!ReplayTicks(kMostTicksPerTick)) {
+                SetState(Left);
+            }
             break;
         case TargetsMeOn:
         case TargetsMeOff:
@@ -71,7 +76,11 @@ void TGravokReceiver::Tick() {
             SetState(Replaying);
             break;
         case Dead:
-            Player_->Send({core::evPlayerLost});
+            // The peer's last ticks came before word of its death, and the mirror shows them.
+            if (LastTicksReplayed_ || !Wheel_.HasData() || !ReplayTicks(kMostLastTicksPerTick)) {
+                LastTicksReplayed_ = true;
+                Player_->Send({core::evPlayerLost});
+            }
             break;
         case Left:
             Player_->Send({core::evPlayerLeft});
@@ -82,16 +91,21 @@ void TGravokReceiver::Tick() {
     }
 }
 
-void TGravokReceiver::ReplayOrDrop() {
+// What arrives meanwhile waits for the next tick, so a peer cannot keep the main thread here.
+bool TGravokReceiver::ReplayTicks(int most) {
     try {
-        Replay();
+        ReplayTick();
+        for (int more = 1; more < most && WaitingMarkers_ > 0; ++more) {
+            ReplayTick();
+        }
+        return true;
     } catch (const std::exception&) {
-        SetState(Left);
+        return false;
     }
 }
 
-// What arrives meanwhile waits for the next tick, so a peer cannot keep the main thread here.
-void TGravokReceiver::Replay() {
+// The records of one of the peer's ticks, as far as they have come.
+void TGravokReceiver::ReplayTick() {
     size_t waiting = Wheel_.Used();
     if (waiting == 0) {
         return;
@@ -125,8 +139,12 @@ void TGravokReceiver::ReplayRecord(size_t size) {
     if (event.Id == core::evAttack && !core::IsGenuineAttack(event.Attack())) {
         RaiseOutOfStep();
     }
-    Player_->Frame().Send(event.Id == core::evStreamTick ? core::THandlerEvent{core::evMirrorTick}
-                                                         : event);
+    if (event.Id == core::evStreamTick) {
+        --WaitingMarkers_;
+        Player_->Frame().Send({core::evMirrorTick});
+    } else {
+        Player_->Frame().Send(event);
+    }
 }
 
 }  // namespace netbattle

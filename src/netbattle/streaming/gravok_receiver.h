@@ -31,11 +31,15 @@ enum class TReceiverState : uint8_t {
     Quit,
 };
 
-// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's.
-// Feed runs on the transport's thread, and everything else on the main one.
+// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's. A
+// mirror that has fallen behind, because the peer's ticks came late and all at once, replays
+// several in each until it has caught up. Feed runs on the transport's thread, and everything else
+// on the main one.
 class TGravokReceiver final : public core::TGravokPipe {
 public:
     static constexpr size_t kWheelSize = 65536;
+    static constexpr int kMostTicksPerTick = 8;  // two seconds of the peer's are caught up in 0.3 s
+    static constexpr int kMostLastTicksPerTick = 80;  // of a peer that died: a whole batch
 
     explicit TGravokReceiver(TMirrors& mirrors) : Mirrors_(mirrors) {}
     ~TGravokReceiver() override;
@@ -69,8 +73,9 @@ private:
         size_t Size;
     };
 
-    void ReplayOrDrop();
-    void Replay();
+    // False when the stream is out of step or cut short.
+    bool ReplayTicks(int most);
+    void ReplayTick();
     TRecordHead PeekRecord() const;
     void ReplayRecord(size_t size);
 
@@ -79,7 +84,9 @@ private:
     core::TGravokRemotePlayer* Player_ = nullptr;
     media::TMessageWheel Wheel_{kWheelSize};
     std::atomic<TReceiverState> State_ = TReceiverState::Replaying;
+    std::atomic<int> WaitingMarkers_ = 0;  // the peer's ticks that are in the wheel whole
     int32_t TickNumber_ = 0;
+    bool LastTicksReplayed_ = false;  // of a peer that died
     platform::TTickCount DeathTick_ = 0;
 };
 

@@ -18,6 +18,9 @@ public:
     void HandleEvent(const core::THandlerEvent& event) override;
     void Tick() override;
 
+    // The number of the tick that is streamed next.
+    int32_t TickNumber() const { return TickNumber_; }
+
 private:
     void SendEvent(const core::THandlerEvent& event);
 

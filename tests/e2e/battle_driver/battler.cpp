@@ -30,8 +30,13 @@ bool IsPainted(const TPicture& heading) {
 }  // namespace
 
 TBattler::TBattler(const TIsolatedTransport& network, const TBattlerOptions& options)
-    : Computer(options.Screen), Player(Computer, options.Name, kPassword), Name_(options.Name) {
+    : Computer(options.Screen),
+      Player(Computer, options.Name, kPassword),
+      Name_(options.Name),
+      LocalNetwork_(options.LocalNetwork) {
     network.Install(Computer.Installation());
+    Computer.Environment.insert(options.Environment.begin(), options.Environment.end());
+    Computer.Launcher = options.Launcher;
     Computer.Environment["LD_PRELOAD"] = GameFolder() / "../bin/timer_probe.so";
 #ifdef __SANITIZE_ADDRESS__
     // The probe comes before the address sanitizer's runtime, which the program loads.
@@ -138,7 +143,7 @@ std::vector<TBattler::TProbeNote> TBattler::ProbeNotes() const {
 TPicture TBattler::ChooseProvider() {
     Player.ChooseMenu("gnn");
     const TPicture providerPage = AwaitPageAfter({});
-    Computer.Press({"End", "Return"});
+    Computer.Press({LocalNetwork_ ? "Home" : "End", "Return"});
     return AwaitPageAfter(providerPage);
 }
 

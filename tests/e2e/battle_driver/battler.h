@@ -17,7 +17,10 @@ struct TBattlerOptions {
     std::string Name;
     core::TStyleId Style = core::TStyleId::Mystic;
     platform::TSize Screen{1024, 768};
-    bool Scripted = false;  // the scripted player steers this one's board
+    bool Scripted = false;              // the scripted player steers this one's board
+    TEnvironment Environment;           // added to the computer's, for the game
+    std::vector<std::string> Launcher;  // the computer's
+    bool LocalNetwork = false;          // instead of this computer only
 };
 
 using TWallTime = std::chrono::system_clock::time_point;
@@ -78,6 +81,7 @@ private:
     TPicture ChooseProvider();
 
     std::string Name_;
+    bool LocalNetwork_;
 };
 
 }  // namespace tests

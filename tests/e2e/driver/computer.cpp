@@ -40,6 +40,7 @@ TComputer::TComputer(platform::TSize screen) : TDesktop(screen) {
 std::unique_ptr<TProcess> TComputer::Start(const std::string& program,
                                            std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), Installation() / program);
+    arguments.insert(arguments.begin(), Launcher.begin(), Launcher.end());
     return std::make_unique<TProcess>(TCommand{std::move(arguments), Environment});
 }
 

@@ -30,6 +30,9 @@ public:
     // Of the programs started from now on. Sound goes to a silent device unless this is changed.
     TEnvironment Environment;
 
+    // Words put before each program's, such as a command that runs it in another network.
+    std::vector<std::string> Launcher;
+
 private:
     void Install() const;
 

@@ -65,6 +65,9 @@ TProcess::TProcess(const TCommand& command) : Name_(command.Words.at(0)) {
             dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
             dup2(STDERR_FILENO, STDOUT_FILENO);
         }
+        if (command.Input >= 0) {
+            dup2(command.Input, STDIN_FILENO);
+        }
         if (command.Output >= 0) {
             dup2(command.Output, STDOUT_FILENO);
         }

@@ -15,6 +15,7 @@ using TEnvironment = std::map<std::string, std::string>;
 struct TCommand {
     std::vector<std::string> Words;  // the program, looked for on the path, and its arguments
     TEnvironment Environment;
+    int Input = -1;      // a descriptor that gives the standard input
     int Output = -1;     // a descriptor that takes the standard output
     bool Quiet = false;  // drops all else that it writes
 };
