@@ -298,6 +298,7 @@ TEST_F(BattleTest, AMirrorCatchesUpWithTicksThatCameLateAndAllAtOnce) {
     TBarePeer& eve = EnterStranger();
     StartBattle();
     std::vector<TNetMessage> late;
+    late.reserve(200);
     for (int32_t tick = 0; tick < 200; ++tick) {
         late.push_back(Marker(tick));
     }
@@ -312,6 +313,7 @@ TEST_F(BattleTest, AMirrorShowsThePeersLastTicksBeforeItsDeath) {
     TBarePeer& eve = EnterStranger();
     StartBattle();
     std::vector<TNetMessage> last;
+    last.reserve(201);
     for (int32_t tick = 0; tick < 200; ++tick) {
         last.push_back(Marker(tick));
     }
