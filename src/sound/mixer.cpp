@@ -45,7 +45,7 @@ bool TVoice::AddTo(std::span<float> sums) {
     Position_ = Position_ < frames ? Position_ : 0;
     for (size_t at = 0; at < sums.size(); at += TMixer::kChannels) {
         const int16_t* frame = &samples.Values[Position_ * samples.Channels];
-        const float fade = FadeGain(FadeLeft_);
+        const float fade = FadeInLeft_ > 0 ? 1 - FadeGain(FadeInLeft_--) : FadeGain(FadeLeft_);
         sums[at] += frame[0] * LeftGain_ * fade;
         sums[at + 1] += frame[right] * RightGain_ * fade;
         if (++Position_ >= frames) {
@@ -70,6 +70,12 @@ void TMixer::Play(TVoice& voice, const TPlayOrder& order) {
     if (order.Rewind) {
         FadeOut(voice, released);
         voice.Position_ = 0;
+        voice.FadeInLeft_ = 0;
+        for (const TVoice& copy : Fading_) {
+            if (copy.CopyOf_ == &voice) {
+                voice.FadeInLeft_ = std::max(voice.FadeInLeft_, copy.FadeLeft_);
+            }
+        }
     }
     voice.Loop_ = order.Loop;
     voice.LeftGain_ = GainOf(order.Volume) * GainOf(-pan);
@@ -141,8 +147,11 @@ void TMixer::FadeOut(const TVoice& voice, TReleased& released) {
     if (place->Samples_) {
         released[place - Fading_.begin()] = std::move(place->Samples_);
     }
+    // One that was still rising falls from where it had got to: the half cosine is symmetric.
     *place = voice;
-    place->FadeLeft_ = kFadeFrames;
+    place->FadeLeft_ = kFadeFrames - voice.FadeInLeft_;
+    place->FadeInLeft_ = 0;
+    place->CopyOf_ = &voice;
 }
 
 }  // namespace sound

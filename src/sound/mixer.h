@@ -41,14 +41,18 @@ private:
     bool Loop_ = false;
     float LeftGain_ = 1;
     float RightGain_ = 1;
-    int FadeLeft_ = -1;  // frames while the voice fades out, and 0 once it has
+    int FadeLeft_ = -1;   // frames while the voice fades out, and 0 once it has
+    int FadeInLeft_ = 0;  // frames while it rises beneath a copy of itself that fades out
+    const TVoice* CopyOf_ = nullptr;  // of a copy that fades out
 };
 
 // Sums the playing voices. Mix runs on the audio device's thread, the rest on the game's.
 //
 // A sound that is cut off (restarted, stopped, or released) goes on in a copy that fades out over a
 // few milliseconds, so that the cut is not heard as a click. The copies live in a fixed set of
-// places: the audio thread neither allocates them nor frees the samples they hold.
+// places: the audio thread neither allocates them nor frees the samples they hold. A voice that
+// starts again while its copy fades rises as the copy falls, so that the two together are never
+// louder, nor steeper, than the sound itself.
 class TMixer {
 public:
     static constexpr int kRate = 48000;
@@ -56,7 +60,7 @@ public:
     static constexpr int kFadeFrames = kRate * 8 / 1000;
 
     // The voice must be stopped before it is destroyed. A voice that plays from its beginning
-    // again leaves what it was playing to fade out under the new start.
+    // again starts at once, and leaves what it was playing to fade out under the new start.
     void Play(TVoice& voice, const TPlayOrder& order);
     void Stop(const TVoice& voice);
     bool IsPlaying(const TVoice& voice) const;

@@ -15,7 +15,10 @@ namespace sound {
 namespace {
 
 using media::TSoundBufferPtr;
+using testing::AllOf;
 using testing::Each;
+using testing::Ge;
+using testing::Le;
 using TValues = std::vector<int16_t>;
 
 constexpr uint32_t kRate = tests::TAudioRecording::kRate;
@@ -39,12 +42,14 @@ TValues Hum() {
     return hum;
 }
 
-// The largest change from one frame to the next, on either side.
+// The largest change from one frame to the next, on either side, the first from silence.
 int LargestStep(const tests::TStereo& heard) {
     int largest = 0;
-    for (size_t at = 1; at < heard.Left.size(); ++at) {
-        largest = std::max({largest, std::abs(heard.Left[at] - heard.Left[at - 1]),
-                            std::abs(heard.Right[at] - heard.Right[at - 1])});
+    for (size_t at = 0; at < heard.Left.size(); ++at) {
+        const int left = at == 0 ? 0 : heard.Left[at - 1];
+        const int right = at == 0 ? 0 : heard.Right[at - 1];
+        largest =
+            std::max({largest, std::abs(heard.Left[at] - left), std::abs(heard.Right[at] - right)});
     }
     return largest;
 }
@@ -175,15 +180,27 @@ TEST_F(SoundEngineTest, RewindingRestartsAPlayingSoundAtOnce) {
         std::equal(ramp.begin(), ramp.begin() + kFadeFrames / 5, again.begin(), std::less()));
 }
 
+TEST_F(SoundEngineTest, ARestartRisesAsWhatItCutFalls) {
+    const TSoundBufferPtr level = Make(TValues(kRate / 10, 12000));
+    Engine->PlaysSound(level.get(), true, true, 0, 0);
+    const size_t from = Recording.Mark();
+    Engine->PlaysSound(level.get(), true, true, 0, 0);
+    EXPECT_THAT(Recording.Listen(from, kRate / 5).Left, Each(AllOf(Ge(11999), Le(12001))));
+}
+
 TEST_F(SoundEngineTest, ACutSoundFadesOutNoSteeperThanItBegins) {
     TSoundBufferPtr sounds[] = {Make(Hum()), Load("MGravokSnd.Dll", "LineCompleted"),
-                                Load("MGravokSnd.Dll", "Acid"),
-                                Load("EATMESnd.DLL", "TicTacTimer")};
+                                Load("MGravokSnd.Dll", "Acid"), Load("EATMESnd.DLL", "TicTacTimer"),
+                                Load("MYSTICSnd.DLL", "MysticBackSound")};
     for (TSoundBufferPtr& buffer : sounds) {
         SCOPED_TRACE(&buffer - sounds);
+        // Its first two seconds, which hold all that is played below: a stricter measure than
+        // the whole of a long sound.
         size_t from = Recording.Mark();
         Engine->PlaysSound(buffer.get(), false, true, 0, 0);
-        const int alone = LargestStep(HeardUntilSilent(from, buffer));
+        const int alone = LargestStep(Recording.Listen(from, 2 * kRate));
+        Engine->StopsSound(buffer.get());
+        HeardUntilSilent(from, buffer);
 
         from = Recording.Mark();
         Engine->PlaysSound(buffer.get(), false, true, 0, 0);
