@@ -49,9 +49,13 @@ void TBattleLink::Receive(TPlayerId from, platform::TByteView bytes) {
     }
     if (message->Kind == TM_GameEvents) {
         Mirrors_.Feed(from, *message);
-    } else {
-        Post(from, std::move(*message));
+        return;
     }
+    // The mirror may play the tick of the death before the main thread hears of it.
+    if (message->Kind == TM_PlayerDied) {
+        Mirrors_.NoteDeathTick(from, message->Tick);
+    }
+    Post(from, std::move(*message));
 }
 
 void TBattleLink::Post(TPlayerId from, TNetMessage message) {

@@ -69,6 +69,27 @@ protected:
         }
     }
 
+    // Once a peer has died, each mirror of it must show its board as it ended, lives and all.
+    void CompareTheDead() {
+        for (TBattlePeer& watcher : Peers) {
+            for (int index = 2; index <= watcher.Game().PlayerCount(); ++index) {
+                core::TGravokRemotePlayer& mirror = *watcher.Game().GetPlayer(index).AsRemote();
+                const TPlayerId peer = TGravokReceiver::Of(mirror).Peer();
+                if (mirror.RemoteState() != core::rsDead ||
+                    !ComparedDead.insert({watcher.Id, peer}).second) {
+                    continue;
+                }
+                const core::TGravokPlayer& owner =
+                    *std::ranges::find(Peers, peer, &TBattlePeer::Id)->Game().LocalPlayer();
+                EXPECT_EQ(tests::BottomRows(mirror.Frame().Arena()),
+                          tests::BottomRows(owner.Frame().Arena()))
+                    << watcher.Name() << "'s mirror of peer " << peer;
+                EXPECT_EQ(mirror.LivesLeft(), owner.LivesLeft())
+                    << watcher.Name() << "'s mirror of peer " << peer;
+            }
+        }
+    }
+
     std::set<core::TWeaponId> WeaponsReceived() const {
         std::set<core::TWeaponId> weapons;
         for (const tests::TSentMessage& sent : Network.Sent) {
@@ -83,6 +104,7 @@ protected:
     }
 
     int Comparisons = 0;
+    std::set<std::pair<TPlayerId, TPlayerId>> ComparedDead;  // watcher, peer
 };
 
 TEST_F(ElevenPeersTest, PlayToTheEndWithTrueMirrorsAndOneReport) {
@@ -105,9 +127,11 @@ TEST_F(ElevenPeersTest, PlayToTheEndWithTrueMirrorsAndOneReport) {
         }
         Time.Advance(core::TWarFrame::kTickInterval);
         CompareMirrors();
+        CompareTheDead();
     }
 
     EXPECT_GT(Comparisons, 50000);
+    EXPECT_GT(ComparedDead.size(), 50U);
     EXPECT_GE(WeaponsReceived().size(), 6U);
     const std::vector<std::string> standings = Standings(Peers.front());
     EXPECT_THAT(standings, testing::AllOf(testing::SizeIs(11), Each(testing::EndsWith("/Normal"))));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "core/game/game_errors.h"
 #include "core/players/remote_player.h"
@@ -63,6 +64,12 @@ void TGravokReceiver::Died(platform::TTickCount tick) {
     }
 }
 
+void TGravokReceiver::NoteDeathTick(platform::TTickCount tick) {
+    if (!IsGone()) {
+        DeathTick_ = AsDeathTick(tick);
+    }
+}
+
 void TGravokReceiver::Tick() {
     switch (const TReceiverState state = State_) {
         case Replaying:
@@ -76,11 +83,7 @@ void TGravokReceiver::Tick() {
             SetState(Replaying);
             break;
         case Dead:
-            // The peer's last ticks came before word of its death, and the mirror shows them.
-            if (LastTicksReplayed_ || !Wheel_.HasData() || !ReplayTicks(kMostLastTicksPerTick)) {
-                LastTicksReplayed_ = true;
-                Player_->Send({core::evPlayerLost});
-            }
+            ReplayLastTicks();
             break;
         case Left:
             Player_->Send({core::evPlayerLeft});
@@ -89,6 +92,21 @@ void TGravokReceiver::Tick() {
             Player_->Send({core::evPlayerQuit});
             break;
     }
+}
+
+// The peer's last ticks came before word of its death, and the mirror shows them. The peer died in
+// the tick after its last marker, whose own marker follows that word and is not waited for: the
+// mirror plays that tick itself, and so loses its last life as its board did.
+void TGravokReceiver::ReplayLastTicks() {
+    if (!LastTicksReplayed_ && Wheel_.HasData()) {
+        if (ReplayTicks(kMostLastTicksPerTick)) {
+            return;
+        }
+    } else if (!std::exchange(LastTicksReplayed_, true) && !Player_->IsOut()) {
+        Player_->Frame().Send({core::evMirrorTick});
+    }
+    LastTicksReplayed_ = true;
+    Player_->Send({core::evPlayerLost});
 }
 
 // What arrives meanwhile waits for the next tick, so a peer cannot keep the main thread here.

@@ -33,8 +33,8 @@ enum class TReceiverState : uint8_t {
 
 // Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's. A
 // mirror that has fallen behind, because the peer's ticks came late and all at once, replays
-// several in each until it has caught up. Feed runs on the transport's thread, and everything else
-// on the main one.
+// several in each until it has caught up. Feed and NoteDeathTick run on the transport's thread, in
+// the order of the peer's stream, and everything else on the main one.
 class TGravokReceiver final : public core::TGravokPipe {
 public:
     static constexpr size_t kWheelSize = 65536;
@@ -62,6 +62,9 @@ public:
     bool IsGone() const { return State_ >= TReceiverState::Dead; }
 
     void Died(platform::TTickCount tick);
+    // As the word of the death comes in, before the main thread hears of it: a mirror that plays
+    // the tick in which the peer died meanwhile then knows when that was.
+    void NoteDeathTick(platform::TTickCount tick);
     platform::TTickCount DeathTick() const { return DeathTick_; }
 
     // The peer's tick that was replayed last.
@@ -73,6 +76,7 @@ private:
         size_t Size;
     };
 
+    void ReplayLastTicks();
     // False when the stream is out of step or cut short.
     bool ReplayTicks(int most);
     void ReplayTick();
@@ -87,7 +91,7 @@ private:
     std::atomic<int> WaitingMarkers_ = 0;  // the peer's ticks that are in the wheel whole
     int32_t TickNumber_ = 0;
     bool LastTicksReplayed_ = false;  // of a peer that died
-    platform::TTickCount DeathTick_ = 0;
+    std::atomic<platform::TTickCount> DeathTick_ = 0;
 };
 
 // A death tick of 0 would mean alive.

@@ -28,4 +28,11 @@ void TMirrors::Feed(TPlayerId peer, const TNetMessage& message) const {
     }
 }
 
+void TMirrors::NoteDeathTick(TPlayerId peer, platform::TTickCount tick) const {
+    const std::scoped_lock lock(Lock_);
+    if (TGravokReceiver* receiver = Find(peer)) {
+        receiver->NoteDeathTick(tick);
+    }
+}
+
 }  // namespace netbattle

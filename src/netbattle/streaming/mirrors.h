@@ -5,13 +5,15 @@
 
 #include "netbattle/messages/net_message.h"
 #include "netbattle/messages/piped_frame.h"
+#include "platform/clock.h"
 
 namespace netbattle {
 
 class TGravokReceiver;
 
 // The peers who have a mirror board, in the order in which they enrolled. The boards own the
-// receivers, which list and unlist themselves. Only Feed may be called off the main thread.
+// receivers, which list and unlist themselves. Only Feed and NoteDeathTick may be called off the
+// main thread.
 class TMirrors {
 public:
     void Add(TGravokReceiver& receiver);
@@ -24,6 +26,7 @@ public:
     int Count() const { return static_cast<int>(Receivers_.size()); }
 
     void Feed(TPlayerId peer, const TNetMessage& message) const;
+    void NoteDeathTick(TPlayerId peer, platform::TTickCount tick) const;
 
 private:
     mutable std::mutex Lock_;  // held to change the list, and to read it off the main thread
