@@ -2,6 +2,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <numeric>
 #include <thread>
 
@@ -18,8 +19,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kPlayers = transport::kMaxPlayers;
-constexpr auto kDelay = "150+50";    // milliseconds each way
-constexpr auto kMostLateness = 100;  // milliseconds
+constexpr auto kDelay = "150+50";  // milliseconds each way
+// In milliseconds, for the program as it ships. The address sanitizer makes each step of a program
+// slower, so its windows are given more time.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kMostLateness = 300;
+#else
+constexpr auto kMostLateness = 100;
+#endif
 
 class DelayedBattleTest : public testing::Test {
 protected:
@@ -37,11 +44,7 @@ protected:
 };
 
 // Nobody tires before the loss goes down to 10 %, and then they go out one after the other.
-//
-// Off by default, as it fails now and then: at the battle's end a mirror may lack its board's last
-// piece, and the places may then disagree; also a window was once late by 325 ms in play. Run it
-// with --gtest_also_run_disabled_tests.
-TEST_F(DelayedBattleTest, DISABLED_ElevenPlayToTheEndThroughDelayAndLossAndAllSeeTheSame) {
+TEST_F(DelayedBattleTest, ElevenPlayToTheEndThroughDelayAndLossAndAllSeeTheSame) {
     const TIsolatedTransport transport(Folder.Path());
     const TDelayedNetwork network(kPlayers, kDelay);
     std::deque<TBattler> battlers;
@@ -80,6 +83,8 @@ TEST_F(DelayedBattleTest, DISABLED_ElevenPlayToTheEndThroughDelayAndLossAndAllSe
     std::vector<TTickLog> logs;
     for (int i = 0; i < kPlayers; ++i) {
         logs.push_back(ReadTickLog(TickLog(i)));
+        std::cout << "worst timer lateness of player " << i + 1 << ": " << logs.back().MostLate
+                  << " ms\n";
         EXPECT_LT(logs.back().MostLate, kMostLateness)
             << "Player " << i + 1 << ", " << double(logs.back().MostLateAt - start) / 1e9
             << " s after the play screens were up";
