@@ -29,8 +29,8 @@ constexpr milliseconds kJoinLimit = kSlowdown * 1s;
 constexpr milliseconds kDepartureLimit = 2s;
 constexpr milliseconds kFreezeLimit = kSlowdown * milliseconds(100);
 // Eleven programs building their play screens at once, on one computer's cores and with a display
-// each, have been late for up to about 115 ms on eight cores (30 ms on fifteen), over the limit of
-// a player's own computer. The test holds them to this while the start is measured and reported
+// each, have been late by 22 to 115 ms in runs on the same kind of machine, at times over the limit
+// of a player's own computer. The test holds them to this while the start is measured and reported
 // apart from the rest.
 constexpr milliseconds kElevenStartLimit = kSlowdown * milliseconds(200);
 constexpr auto kPlayTime = 5s;
