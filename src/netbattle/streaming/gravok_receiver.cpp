@@ -2,7 +2,6 @@
 
 #include <array>
 #include <exception>
-#include <utility>
 
 #include "core/game/game_errors.h"
 #include "core/players/remote_player.h"
@@ -58,10 +57,8 @@ void TGravokReceiver::SetState(TReceiverState state) {
 }
 
 void TGravokReceiver::Died(platform::TTickCount tick) {
-    if (!IsGone()) {
-        DeathTick_ = AsDeathTick(tick);
-        SetState(Dead);
-    }
+    NoteDeathTick(tick);
+    SetState(Dead);
 }
 
 void TGravokReceiver::NoteDeathTick(platform::TTickCount tick) {
@@ -98,14 +95,16 @@ void TGravokReceiver::Tick() {
 // the tick after its last marker, whose own marker follows that word and is not waited for: the
 // mirror plays that tick itself, and so loses its last life as its board did.
 void TGravokReceiver::ReplayLastTicks() {
-    if (!LastTicksReplayed_ && Wheel_.HasData()) {
-        if (ReplayTicks(kMostLastTicksPerTick)) {
-            return;
+    if (!LastTicksReplayed_) {
+        if (Wheel_.HasData()) {
+            if (ReplayTicks(kMostLastTicksPerTick)) {
+                return;
+            }
+        } else if (!Player_->IsOut()) {
+            Player_->Frame().Send({core::evMirrorTick});
         }
-    } else if (!std::exchange(LastTicksReplayed_, true) && !Player_->IsOut()) {
-        Player_->Frame().Send({core::evMirrorTick});
+        LastTicksReplayed_ = true;
     }
-    LastTicksReplayed_ = true;
     Player_->Send({core::evPlayerLost});
 }
 
