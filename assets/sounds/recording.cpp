@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -115,7 +116,26 @@ platform::TBytes TRecording::LoopWave(double seconds, double peak) {
         }
     }
     Resize(length);
+    StartQuietly();
     return ToWave(peak);
+}
+
+// A loop that is turned round stays seamless. Its downbeat then comes a few milliseconds in.
+void TRecording::StartQuietly() {
+    constexpr double kMostLeadIn = 0.02;
+    const auto levelAt = [&](size_t at) {
+        return std::max(std::abs(Sides_[0][at]), std::abs(Sides_[1][at]));
+    };
+    const size_t length = Length();
+    size_t start = 0;
+    for (size_t back = 1; back <= std::min(SamplesIn(kMostLeadIn), length - 1); ++back) {
+        if (levelAt(length - back) < levelAt(start)) {
+            start = length - back;
+        }
+    }
+    for (TSignal& side : Sides_) {
+        std::rotate(side.begin(), side.begin() + static_cast<std::ptrdiff_t>(start), side.end());
+    }
 }
 
 double TRecording::Peak() const {

@@ -24,7 +24,9 @@ public:
     // A one-shot begins and ends in silence.
     platform::TBytes OneShotWave(double peak);
 
-    // What rings on after `seconds` is laid over the start, so that the end leads into it.
+    // What rings on after `seconds` is laid over the start, so that the end leads into it. The
+    // loop begins where both sides are nearest to silence, just before its first beat, so that it
+    // starts from silence without a click.
     platform::TBytes LoopWave(double seconds, double peak);
 
 private:
@@ -32,6 +34,7 @@ private:
     double Peak() const;
     void Resize(size_t length);
     void RemoveOffset();
+    void StartQuietly();
     platform::TBytes ToWave(double peak) const;
 
     std::array<TSignal, 2> Sides_;

@@ -9,6 +9,7 @@
 #include "media/sound/sound_engine.h"
 #include "media/sound/wave.h"
 #include "platform/resources/packed_library.h"
+#include "tests/sound/baked_sounds.h"
 #include "tests/sound/recorded_test.h"
 
 namespace sound {
@@ -54,6 +55,33 @@ int LargestStep(const tests::TStereo& heard) {
     return largest;
 }
 
+// How a sound that plays from silence begins, on one side: the step into the first frame that
+// sounds, and the median step over the 100 ms after it.
+struct TOnset {
+    int Step;
+    int MedianStep;
+};
+
+std::array<TOnset, 2> OnsetOf(const tests::TStereo& heard) {
+    constexpr size_t kSteps = kRate / 10;
+    size_t first = 0;
+    while (first < heard.Left.size() && heard.Left[first] == 0 && heard.Right[first] == 0) {
+        ++first;
+    }
+    EXPECT_LT(first + kSteps, heard.Left.size()) << "heard too little";
+    std::array<TOnset, 2> onsets{};
+    for (const bool left : {true, false}) {
+        const TValues& side = left ? heard.Left : heard.Right;
+        TValues steps(kSteps);
+        for (size_t at = 0; at < kSteps && first + at + 1 < side.size(); ++at) {
+            steps[at] = static_cast<int16_t>(std::abs(side[first + at + 1] - side[first + at]));
+        }
+        std::ranges::nth_element(steps, steps.begin() + kSteps / 2);
+        onsets[left ? 0 : 1] = {.Step = std::abs(side[first]), .MedianStep = steps[kSteps / 2]};
+    }
+    return onsets;
+}
+
 class SoundEngineTest : public tests::RecordedTest {
 protected:
     template <typename TValue>
@@ -70,7 +98,7 @@ protected:
     }
 
     // A sound of the game, which is 16-bit.
-    TSoundBufferPtr Load(const std::string& library, const std::string& name) {
+    TSoundBufferPtr Load(std::string_view library, std::string_view name) {
         const auto resources = platform::TPackedResourceFolder(tests::GameFolder()).Open(library);
         const media::TWave wave =
             media::ReadWave(resources->Load(platform::TResourceKind::RcData, name));
@@ -213,6 +241,22 @@ TEST_F(SoundEngineTest, ACutSoundFadesOutNoSteeperThanItBegins) {
         Wait(from, 1100);
         buffer.reset();  // as at the end of a game
         EXPECT_LE(LargestStep(HeardUntilSilent(from, buffer)), alone);
+    }
+}
+
+// As at every start of a game, F2 and resume: tunes, loops and effects alike.
+TEST_F(SoundEngineTest, EverySoundStartsFromSilenceNoSteeperThanItGoesOn) {
+    for (const auto& [library, name] : tests::kBakedSounds) {
+        SCOPED_TRACE(name);
+        const TSoundBufferPtr buffer = Load(library, name);
+        const size_t from = Recording.Mark();
+        Engine->PlaysSound(buffer.get(), true, true, 0, 0);
+        const tests::TStereo heard = Recording.Listen(from, kRate / 4);
+        Engine->StopsSound(buffer.get());
+        Wait(Recording.Mark(), 20);
+        for (const auto& [step, median] : OnsetOf(heard)) {
+            EXPECT_LE(step, 2 * median) << library;
+        }
     }
 }
 

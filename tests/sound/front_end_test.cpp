@@ -5,6 +5,7 @@
 #include "media/sound/sound_manager.h"
 #include "media/sound/wave.h"
 #include "platform/resources/packed_library.h"
+#include "tests/sound/baked_sounds.h"
 #include "tests/sound/recorded_test.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/manual_time.h"
@@ -131,34 +132,19 @@ TEST(WaveTest, RefusesImpossibleFormatsAndSizes) {
 
 TEST(SoundLibrariesTest, HoldEverySoundAtTheDevicesRateWithHeadroomAndWithoutClicks) {
     constexpr int kMinus3Decibels = 23197;
-    const struct {
-        const char* Library;
-        std::vector<std::string> Sounds;
-    } libraries[] = {
-        {"MGravokSnd.Dll",
-         {"LineCompleted", "PieceDroped", "ExceptionalEvent", "Explosion", "Ghost", "Wind",
-          "Acid"}},
-        {"MYSTICSnd.DLL", {"MysticBackSound", "Fuse"}},
-        {"EATMESnd.DLL", {"TicTacTimer"}},
-        {"CLASSICSnd.DLL", {"ClassicBackSound", "TicTacTimer"}},
-        {"DigitalSnd.DLL", {"DigitalBackSound", "TicTacTimer", "Explosion"}},
-    };
-    for (const auto& [file, sounds] : libraries) {
+    for (const auto& [file, name] : tests::kBakedSounds) {
+        SCOPED_TRACE(name);
         const auto library = platform::TPackedResourceFolder(tests::GameFolder()).Open(file);
         ASSERT_TRUE(library) << file;
-        for (const std::string& name : sounds) {
-            SCOPED_TRACE(name);
-            const TWave wave = ReadWave(library->Load(TResourceKind::RcData, name));
-            EXPECT_EQ(wave.SamplesPerSec, tests::TAudioRecording::kRate) << "played as it is";
-            const std::vector<int16_t> left = tests::SplitChannels(wave.Data).Left;
-            EXPECT_THAT(Peak(left),
-                        testing::AllOf(testing::Gt(5000), testing::Le(kMinus3Decibels)));
-            if (name.ends_with("BackSound")) {
-                EXPECT_GE(left.size(), 24 * wave.SamplesPerSec);
-                EXPECT_LT(std::abs(left.front() - left.back()), 500);
-            } else if (name != "Fuse") {
-                EXPECT_EQ(std::pair(+left.front(), +left.back()), std::pair(0, 0));
-            }
+        const TWave wave = ReadWave(library->Load(TResourceKind::RcData, name));
+        EXPECT_EQ(wave.SamplesPerSec, tests::TAudioRecording::kRate) << "played as it is";
+        const std::vector<int16_t> left = tests::SplitChannels(wave.Data).Left;
+        EXPECT_THAT(Peak(left), testing::AllOf(testing::Gt(5000), testing::Le(kMinus3Decibels)));
+        if (name.ends_with("BackSound")) {
+            EXPECT_GE(left.size(), 24 * wave.SamplesPerSec);
+            EXPECT_LT(std::abs(left.front() - left.back()), 500);
+        } else if (name != "Fuse") {
+            EXPECT_EQ(std::pair(+left.front(), +left.back()), std::pair(0, 0));
         }
     }
 }
