@@ -314,8 +314,26 @@ INSTANTIATE_TEST_SUITE_P(
                  Says({{TM_HostLost}, {TM_NetEnterSync}, {TM_StartNetGame}, {TM_Chat}}),
                  core::rsPlaying},
         TMisdeed{"StormOfUnknownWeapons", Says({Attack(TM_Attack, 99, INT32_MAX)}, 30),
+                 core::rsPlaying},
+        TMisdeed{"StreamOfUnknownWeapons", Says({Attack(TM_GameEvents, 99, INT32_MAX)}, 30),
                  core::rsPlaying}),
     testing::PrintToStringParamName());
+
+// Eve fires a weapon of a newer game at all, and her own board shows one too.
+TEST_F(BattleTest, AnUnknownWeaponCountsAsKnownOnesOfItsWorthOnBoardsAndMirrorsAlike) {
+    TBarePeer& eve = EnterStranger();
+    StartBattle();
+    Says({Attack(TM_Attack, 99, 45), Attack(TM_GameEvents, 99, 45)})(eve);
+    Settle();
+    const auto waiting = [](core::TGravokPlayer& player) {
+        return player.Frame().Manager().Pool().QueueCount() - 1;
+    };
+    for (TBattlePeer& peer : Peers) {
+        EXPECT_EQ(waiting(peer.Local()), 2U) << peer.Name();
+        EXPECT_EQ(waiting(peer.MirrorOf("Eve")), 2U) << peer.Name();
+        EXPECT_EQ(Seen(peer, "Eve"), core::rsPlaying);
+    }
+}
 
 // The batch of a quiet board holds two seconds of ticks, which its mirrors must not lag behind.
 TEST_F(BattleTest, AMirrorCatchesUpWithTicksThatCameLateAndAllAtOnce) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/board/board_style.h"
 #include "core/weapons/kinds/weapon_kinds.h"
 #include "core/weapons/weapon_config.h"
+#include "core/weapons/weapon_pool.h"
 
 namespace core {
 namespace {
@@ -21,6 +23,18 @@ bool HasStrength(const TWeaponClass& weaponClass, int32_t strength) {
         return strength == weaponClass.AttackValue;
     }
     return std::ranges::count(weaponClass.Properties.Levels, strength, &TWeaponLevel::Strength) > 0;
+}
+
+// The later id wins a tie. Null when none is cheap enough.
+const TWeaponClass* MostValuableWeapon(int32_t limit) {
+    const TWeaponClass* best = nullptr;
+    for (const TWeaponClass* weapon : std::span(kWeaponClasses).subspan(wiGarbage)) {
+        if (weapon->IsWeapon() && weapon->AttackValue <= limit &&
+            (best == nullptr || weapon->AttackValue >= best->AttackValue)) {
+            best = weapon;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -84,6 +98,22 @@ bool IsGenuineAttack(const TAttack& attack) {
         return attack.Defended;
     }
     return weaponClass->IsWeapon() && (!attack.Defended || weaponClass->HasDefense());
+}
+
+std::vector<TAttack> AsKnownAttacks(const TAttack& attack) {
+    if (GetWeaponClass(attack.WeaponId) != nullptr) {
+        return {attack};
+    }
+    std::vector<TAttack> known;
+    for (int32_t amount = attack.Strength; known.size() < TWeaponPool::kCapacity;) {
+        const TWeaponClass* weapon = MostValuableWeapon(amount);
+        if (weapon == nullptr) {
+            break;
+        }
+        known.push_back(weapon->NewWeaponConfig()->Use());
+        amount -= weapon->AttackValue;
+    }
+    return known;
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/events/handler_event.h"
 #include "core/weapons/weapon_dialogs.h"
@@ -98,5 +99,10 @@ const TWeaponClass* GetWeaponClass(int id);
 // Whether this game could have made the record, which a peer claims to be an attack: a weapon at
 // one of its strengths, or an acid drop that was paid for.
 bool IsGenuineAttack(const TAttack& attack);
+
+// What this game makes of an attack from a peer: the attack itself, or, for a weapon that it does
+// not know, known weapons of the same worth, the most valuable first. A board and its mirrors so
+// take it alike.
+std::vector<TAttack> AsKnownAttacks(const TAttack& attack);
 
 }  // namespace core

@@ -153,14 +153,23 @@ void TGravokReceiver::ReplayRecord(size_t size) {
     Wheel_.Get(record);
     platform::TByteReader reader(record);
     const core::THandlerEvent event = ReadStreamRecord(reader).Event;
-    if (event.Id == core::evAttack && !core::IsGenuineAttack(event.Attack())) {
-        RaiseOutOfStep();
-    }
-    if (event.Id == core::evStreamTick) {
+    if (event.Id == core::evAttack) {
+        ReplayAttack(event.Attack());
+    } else if (event.Id == core::evStreamTick) {
         --WaitingMarkers_;
         Player_->Frame().Send({core::evMirrorTick});
     } else {
         Player_->Frame().Send(event);
+    }
+}
+
+// A weapon that this game does not know is taken as it is from a peer who fires it at this board.
+void TGravokReceiver::ReplayAttack(const core::TAttack& attack) {
+    if (core::GetWeaponClass(attack.WeaponId) != nullptr && !core::IsGenuineAttack(attack)) {
+        RaiseOutOfStep();
+    }
+    for (const core::TAttack& known : core::AsKnownAttacks(attack)) {
+        Player_->Frame().Send({core::evAttack, known});
     }
 }
 

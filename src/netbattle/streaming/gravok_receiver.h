@@ -82,6 +82,7 @@ private:
     void ReplayTick();
     TRecordHead PeekRecord() const;
     void ReplayRecord(size_t size);
+    void ReplayAttack(const core::TAttack& attack);
 
     TMirrors& Mirrors_;
     TPlayerId Peer_ = kEveryPlayer;
