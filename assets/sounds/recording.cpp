@@ -128,7 +128,7 @@ void TRecording::StartQuietly() {
     };
     const size_t length = Length();
     size_t start = 0;
-    for (size_t back = 1; back <= std::min(SamplesIn(kMostLeadIn), length - 1); ++back) {
+    for (size_t back = 1; back <= SamplesIn(kMostLeadIn) && back < length; ++back) {
         if (levelAt(length - back) < levelAt(start)) {
             start = length - back;
         }
