@@ -34,7 +34,7 @@ std::string AddressText(const sockaddr* address) {
 }
 
 std::string NetworkOf(std::string_view address) {
-    const std::string text(address);
+    std::string text(address);
     in_addr ipv4{};
     in6_addr ipv6{};
     if (inet_pton(AF_INET6, text.c_str(), &ipv6) == 1) {

@@ -56,19 +56,6 @@ protected:
                                    httplib::Params{{"Battle", id}});
     }
 
-    // The status of a new battle's form, sent from another address of this computer.
-    int CreateFrom(const std::string& address) const {
-        constexpr std::string_view kForm = "Name=Brawl&PlayerName=Anna&MaxPlayers=3&Rounds=7";
-        tests::TRawVisitor visitor(Site.Authority(), address);
-        visitor.Send(
-            fmt::format("POST /lobby/newSession.asp HTTP/1.1\r\nHost: {0}\r\n"
-                        "Origin: http://{0}\r\nConnection: close\r\n"
-                        "Content-Type: application/x-www-form-urlencoded\r\n"
-                        "Content-Length: {1}\r\n\r\n{2}",
-                        Site.Authority(), kForm.size(), kForm));
-        return tests::TRawVisitor::StatusOf(visitor.Answer());
-    }
-
     int Report(const std::string& query) {
         return Site.Visitor().Get("/lobby/updateSession.asp?" + query)->status;
     }
@@ -201,12 +188,12 @@ TEST_F(SiteTest, AFillerIsRefusedWithoutStoppingAnyoneElse) {
     std::vector<int> statuses;
     statuses.reserve(200);
     for (int battle = 0; battle < 200; ++battle) {
-        statuses.push_back(CreateFrom(filler));
+        statuses.push_back(Site.OpenBattleFrom(filler));
     }
     const auto accepted = static_cast<size_t>(std::ranges::count(statuses, 200));
     EXPECT_EQ(accepted, TBattleList::kBattlesPerAddress);
     EXPECT_EQ(std::ranges::count(statuses, 429), 200 - accepted);
-    EXPECT_EQ(CreateFrom(tests::Neighbour(1)), 200);
+    EXPECT_EQ(Site.OpenBattleFrom(tests::Neighbour(1)), 200);
 }
 
 TEST_F(SiteTest, CapsTheHeadersOfARequest) {

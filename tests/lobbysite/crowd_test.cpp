@@ -1,0 +1,190 @@
+// Crowds that hold many addresses of a few networks, against a real site. The test runs again in
+// a process with a network of its own, in which every address of 10.0.0.0/8 is this computer's,
+// so that each visitor can come from the address and network that it is given.
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "lobbysite/battle_list.h"
+#include "lobbysite/http_server.h"
+#include "tests/lobbysite/support/raw_visitor.h"
+#include "tests/lobbysite/support/running_site.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+using lobbysite::TBattleList;
+using lobbysite::THttpServer;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr const char* kInsideVariable = "GRAVOK_TEST_IN_NAMESPACE";
+constexpr const char* kUnshare = "PATH=$PATH:/usr/sbin:/sbin unshare --map-root-user --net";
+constexpr const char* kOwnAddresses = "ip link set lo up && ip route add local 10.0.0.0/8 dev lo";
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kMemoryCap = 256 * 1024;  // kB
+#else
+constexpr long kMemoryCap = 64 * 1024;  // kB
+#endif
+
+bool Shell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+long PeakMemory(int process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string key; status >> key;) {
+        if (key == "VmHWM:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
+}
+
+// True inside the test's own network, where the test goes on; outside, runs it there.
+bool InOwnNetwork() {
+    if (std::getenv(kInsideVariable) != nullptr) {
+        return Shell(kOwnAddresses);
+    }
+    if (!Shell(fmt::format("{} true", kUnshare))) {
+        ADD_FAILURE() << "a network namespace cannot be made here";
+        return false;
+    }
+    EXPECT_TRUE(
+        Shell(fmt::format("{}=1 {} '{}' --gtest_filter={}.{}", kInsideVariable, kUnshare,
+                          std::filesystem::read_symlink("/proc/self/exe").string(),
+                          testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+                          testing::UnitTest::GetInstance()->current_test_info()->name())));
+    return false;
+}
+
+// Four /24 networks hold 16 slow connections at each of 64 addresses, all that the site keeps,
+// and reconnect whatever it ends. Meanwhile 70 addresses of a fifth open three battles each, and a
+// visitor from a sixth asks for the lobby every tenth of a second, and opens a battle.
+TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
+    if (!InOwnNetwork()) {
+        return;
+    }
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    constexpr int kSlowNetworks = 4;
+    constexpr int kAddressesPerNetwork = 64;
+    constexpr int kSlow =
+        kSlowNetworks * kAddressesPerNetwork * THttpServer::kConnectionsPerAddress;
+    constexpr int kBattleAddresses = 70;
+    constexpr auto kAttackTime = 15s;
+    const auto slowAddress = [](int number) {
+        const int address = number / THttpServer::kConnectionsPerAddress;
+        return fmt::format("10.{}.0.{}", 1 + address / kAddressesPerNetwork,
+                           1 + address % kAddressesPerNetwork);
+    };
+    const std::string honestAddress = "10.6.0.1";
+    const TRunningSite site;
+    const std::string start = fmt::format("GET / HTTP/1.1\r\nHost: {}\r\n", site.Authority());
+
+    std::vector<std::optional<TRawVisitor>> slow(kSlow);
+    int opened = 0;
+    int held = 0;
+    const auto keepSlow = [&](int round) {
+        held = 0;
+        for (int number = 0; number < kSlow; ++number) {
+            auto& visitor = slow[number];
+            if (visitor && !visitor->Dropped(0ms) &&
+                visitor->Send(fmt::format("X-Slow: {}\r\n", round), 0ms)) {
+                ++held;
+                continue;
+            }
+            try {
+                visitor.emplace(site.Authority(), slowAddress(number));
+                visitor->Send(start, 0ms);
+                ++opened;
+            } catch (const std::exception&) {
+                visitor.reset();
+            }
+        }
+    };
+    keepSlow(0);
+
+    std::atomic<bool> over = false;
+    int battlesOpened = 0;
+    std::jthread battles([&] {
+        for (int number = 0; number < kBattleAddresses; ++number) {
+            for (int battle = 0; battle < 3; ++battle) {
+                battlesOpened +=
+                    site.OpenBattleFrom(fmt::format("10.5.0.{}", 1 + number)) == 200 ? 1 : 0;
+            }
+        }
+    });
+    milliseconds slowest{0};
+    int answers = 0;
+    int failures = 0;
+    int honestBattle = 0;
+    std::jthread honest([&] {
+        while (!over) {
+            const auto asked = steady_clock::now();
+            int status = 0;
+            try {
+                TRawVisitor visitor(site.Authority(), honestAddress);
+                visitor.Send(
+                    fmt::format("GET /lobby/lobby.asp?Page=1 HTTP/1.1\r\nHost: {}\r\n"
+                                "Connection: close\r\n\r\n",
+                                site.Authority()));
+                status = TRawVisitor::StatusOf(visitor.Answer(3s));
+            } catch (const std::exception&) {
+            }
+            slowest = std::max(
+                slowest, std::chrono::duration_cast<milliseconds>(steady_clock::now() - asked));
+            ++answers;
+            failures += status == 200 ? 0 : 1;
+            if (answers == 50) {
+                honestBattle = site.OpenBattleFrom(honestAddress);
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    int mostHeld = 0;
+    const auto end = steady_clock::now() + kAttackTime;
+    for (int round = 1; steady_clock::now() < end; ++round) {
+        std::this_thread::sleep_for(1s);
+        keepSlow(round);
+        mostHeld = std::max(mostHeld, held);
+    }
+    over = true;
+    honest.join();
+    battles.join();
+
+    const long peak = PeakMemory(site.ProcessId());
+    std::cout << fmt::format(
+        "slow connections: {} opened, at most {} held at once; battles from one network: {} "
+        "of {}; slowest of {} honest answers {} ms, {} failed; honest battle {}; peak {} kB\n",
+        opened, mostHeld, battlesOpened, 3 * kBattleAddresses, answers, slowest.count(), failures,
+        honestBattle, peak);
+    EXPECT_GE(mostHeld, THttpServer::kMaxConnections - kAddressesPerNetwork);
+    EXPECT_EQ(battlesOpened, static_cast<int>(TBattleList::kBattlesPerNetwork));
+    EXPECT_LT(slowest, 1s);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(honestBattle, 200);
+    EXPECT_LT(peak, kMemoryCap);
+}
+
+}  // namespace
+}  // namespace tests
