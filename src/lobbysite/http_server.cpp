@@ -129,19 +129,21 @@ struct TCallbacks {
                                const char* method, const char*, const char* upload,
                                size_t* uploadSize, void** state) noexcept {
         auto& server = *static_cast<THttpServer*>(closure);
+        const auto answer = [&](const TAnswer& given) {
+            if (const auto open = server.Open_.find(connection); open != server.Open_.end()) {
+                open->second.Answering = true;
+            }
+            return Send(connection, given);
+        };
         try {
             if (*state == nullptr) {
                 *state = std::make_unique<TPending>().release();
-                if (const auto open = server.Open_.find(connection); open != server.Open_.end()) {
-                    open->second.Busy = true;
-                }
                 if (IsAmbiguous(connection)) {
-                    return Send(connection, {.Status = MHD_HTTP_BAD_REQUEST,
-                                             .Headers = {{MHD_HTTP_HEADER_CONNECTION, "close"}}});
+                    return answer({.Status = MHD_HTTP_BAD_REQUEST,
+                                   .Headers = {{MHD_HTTP_HEADER_CONNECTION, "close"}}});
                 }
-                return AnnouncesTooMuch(connection)
-                           ? Send(connection, {.Status = MHD_HTTP_CONTENT_TOO_LARGE})
-                           : MHD_YES;
+                return AnnouncesTooMuch(connection) ? answer({.Status = MHD_HTTP_CONTENT_TOO_LARGE})
+                                                    : MHD_YES;
             }
             auto& pending = *static_cast<TPending*>(*state);
             if (*uploadSize > 0) {
@@ -153,11 +155,11 @@ struct TCallbacks {
                 return MHD_YES;
             }
             if (pending.TooLarge) {
-                return Send(connection, {.Status = MHD_HTTP_CONTENT_TOO_LARGE});
+                return answer({.Status = MHD_HTTP_CONTENT_TOO_LARGE});
             }
             TRequest request = server.Read(connection, path, method);
             request.Body = std::move(pending.Body);
-            return Send(connection, server.Handler_(request));
+            return answer(server.Handler_(request));
         } catch (const std::exception&) {
             return MHD_NO;
         }
@@ -174,7 +176,7 @@ struct TCallbacks {
             if (code == MHD_REQUEST_TERMINATED_COMPLETED_OK) {
                 open->second.Before = TrafficOf(open->second.Socket);
             }
-            open->second.Busy = false;
+            open->second.Answering = false;
         }
     }
 
@@ -309,7 +311,7 @@ bool THttpServer::Admit(const std::string& address) {
     TOpenConnection* oldest = nullptr;
     int most = ofNetwork + 1;
     for (auto& [connection, open] : Open_) {
-        if (open.Ended || open.Busy) {
+        if (open.Ended || open.Answering) {
             continue;
         }
         const int held = HeldBy(Held_.ByNetwork, open.Network);

@@ -64,7 +64,8 @@ private:
         std::string Network;
         platform::TTickCount Since = 0;  // the start of its current request
         TTraffic Before;                 // what it had moved before its current request
-        bool Busy = false;               // from a request's whole head to the end of its answer
+        // While the site sends an answer; otherwise it is idle, waiting for the visitor.
+        bool Answering = false;
         bool Ended = false;
     };
 

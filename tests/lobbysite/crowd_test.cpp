@@ -74,10 +74,19 @@ bool InOwnNetwork() {
     return false;
 }
 
+// How a slow visitor begins, and what it adds each second.
+struct TSlowness {
+    const char* Name;
+    const char* Start;  // with the site's authority for {}
+    const char* Trickle;
+};
+
+class CrowdTest : public testing::TestWithParam<TSlowness> {};
+
 // Four /24 networks hold 16 slow connections at each of 64 addresses, all that the site keeps,
 // and reconnect whatever it ends. Meanwhile 70 addresses of a fifth open three battles each, and a
 // visitor from a sixth asks for the lobby every tenth of a second, and opens a battle.
-TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
+TEST_P(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     if (!InOwnNetwork()) {
         return;
     }
@@ -99,17 +108,16 @@ TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     };
     const std::string honestAddress = "10.6.0.1";
     const TRunningSite site;
-    const std::string start = fmt::format("GET / HTTP/1.1\r\nHost: {}\r\n", site.Authority());
+    const std::string start = fmt::format(fmt::runtime(GetParam().Start), site.Authority());
 
     std::vector<std::optional<TRawVisitor>> slow(kSlow);
     int opened = 0;
     int held = 0;
-    const auto keepSlow = [&](int round) {
+    const auto keepSlow = [&] {
         held = 0;
         for (int number = 0; number < kSlow; ++number) {
             auto& visitor = slow[number];
-            if (visitor && !visitor->Dropped(0ms) &&
-                visitor->Send(fmt::format("X-Slow: {}\r\n", round), 0ms)) {
+            if (visitor && !visitor->Dropped(0ms) && visitor->Send(GetParam().Trickle, 0ms)) {
                 ++held;
                 continue;
             }
@@ -122,7 +130,7 @@ TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
             }
         }
     };
-    keepSlow(0);
+    keepSlow();
 
     std::atomic<bool> over = false;
     int battlesOpened = 0;
@@ -163,9 +171,9 @@ TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     });
     int mostHeld = 0;
     const auto end = steady_clock::now() + kAttackTime;
-    for (int round = 1; steady_clock::now() < end; ++round) {
+    while (steady_clock::now() < end) {
         std::this_thread::sleep_for(1s);
-        keepSlow(round);
+        keepSlow();
         mostHeld = std::max(mostHeld, held);
     }
     over = true;
@@ -174,10 +182,10 @@ TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
 
     const long peak = PeakMemory(site.ProcessId());
     std::cout << fmt::format(
-        "slow connections: {} opened, at most {} held at once; battles from one network: {} "
+        "{}: slow connections: {} opened, at most {} held at once; battles from one network: {} "
         "of {}; slowest of {} honest answers {} ms, {} failed; honest battle {}; peak {} kB\n",
-        opened, mostHeld, battlesOpened, 3 * kBattleAddresses, answers, slowest.count(), failures,
-        honestBattle, peak);
+        GetParam().Name, opened, mostHeld, battlesOpened, 3 * kBattleAddresses, answers,
+        slowest.count(), failures, honestBattle, peak);
     EXPECT_GE(mostHeld, THttpServer::kMaxConnections - kAddressesPerNetwork);
     EXPECT_EQ(battlesOpened, static_cast<int>(TBattleList::kBattlesPerNetwork));
     EXPECT_LT(slowest, 1s);
@@ -185,6 +193,16 @@ TEST(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     EXPECT_EQ(honestBattle, 200);
     EXPECT_LT(peak, kMemoryCap);
 }
+
+// Slow in a request's head, and slow in its body.
+INSTANTIATE_TEST_SUITE_P(
+    Slowness, CrowdTest,
+    testing::Values(TSlowness{"head", "GET / HTTP/1.1\r\nHost: {}\r\n", "X-Slow: 1\r\n"},
+                    TSlowness{"body",
+                              "POST /lobby/newSession.asp HTTP/1.1\r\nHost: {}\r\n"
+                              "Content-Length: 4000\r\n\r\n",
+                              "x"}),
+    [](const testing::TestParamInfo<TSlowness>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace tests
