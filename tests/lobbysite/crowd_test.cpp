@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -192,6 +193,66 @@ TEST_P(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(honestBattle, 200);
     EXPECT_LT(peak, kMemoryCap);
+}
+
+// Every connection is held: three networks at their cap, a fourth at 500 and a fifth at 12, the
+// first of each network opened a little before the rest. Each newcomer takes the place of the
+// oldest connection of a network that holds most, unless that would leave its own as large.
+TEST(EvictionTest, ANewcomerDisplacesTheOldestOfTheNetworkThatHoldsMost) {
+    if (!InOwnNetwork()) {
+        return;
+    }
+    constexpr int kCap = THttpServer::kConnectionsPerNetwork;
+    constexpr int kPerAddress = THttpServer::kConnectionsPerAddress;
+    const std::vector<int> holdings{kCap, kCap, kCap, 500, 12};
+    ASSERT_EQ(std::accumulate(holdings.begin(), holdings.end(), 0), THttpServer::kMaxConnections);
+    const TRunningSite site;
+    std::vector<std::vector<TRawVisitor>> networks(holdings.size());
+    const auto open = [&](size_t network, int number) {
+        networks[network].emplace_back(
+            site.Authority(), fmt::format("10.{}.0.{}", 1 + network, 1 + number / kPerAddress));
+    };
+    for (size_t network = 0; network < holdings.size(); ++network) {
+        open(network, 0);
+        std::this_thread::sleep_for(20ms);
+    }
+    for (size_t network = 0; network < holdings.size(); ++network) {
+        for (int number = 1; number < holdings[network]; ++number) {
+            open(network, number);
+        }
+    }
+    // Which connections the site has ended since the last look, as (network, number).
+    using TEnded = std::vector<std::pair<size_t, size_t>>;
+    TEnded gone;
+    const auto ended = [&] {
+        std::this_thread::sleep_for(300ms);
+        TEnded found;
+        for (size_t network = 0; network < networks.size(); ++network) {
+            for (size_t number = 0; number < networks[network].size(); ++number) {
+                if (std::ranges::count(gone, std::pair(network, number)) == 0 &&
+                    networks[network][number].Dropped(0ms)) {
+                    found.emplace_back(network, number);
+                }
+            }
+        }
+        gone.insert(gone.end(), found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(ended(), TEnded{});
+
+    const std::vector<std::pair<const char*, TEnded>> newcomers{
+        {"10.6.0.1", {{0, 0}}},    // of a new network: the oldest of the first three goes
+        {"10.5.0.9", {{1, 0}}},    // of the smallest: the first three hold 511, 512, 512
+        {"10.4.0.200", {{2, 0}}},  // 500 would become 501, still fewer than 512
+        {"10.1.0.200", {}},        // 511 would become 512, no fewer than 511: refused
+    };
+    std::vector<TRawVisitor> admitted;
+    for (const auto& [address, displaced] : newcomers) {
+        TRawVisitor newcomer(site.Authority(), address);
+        EXPECT_EQ(ended(), displaced) << address;
+        EXPECT_EQ(newcomer.Dropped(0ms), displaced.empty()) << address;
+        admitted.push_back(std::move(newcomer));
+    }
 }
 
 // Slow in a request's head, and slow in its body.
