@@ -58,22 +58,26 @@ long PeakMemory(int process) {
     return 0;
 }
 
-// True inside the test's own network, where the test goes on; outside, runs it there.
-bool InOwnNetwork() {
+enum class TWhere { Inside, Outside, Nowhere };
+
+// Inside the test's own network, where the test goes on; outside, where this runs it there; or
+// nowhere, where no network of its own can be made.
+TWhere RunInOwnNetwork() {
     if (std::getenv(kInsideVariable) != nullptr) {
-        return Shell(kOwnAddresses);
+        EXPECT_TRUE(Shell(kOwnAddresses));
+        return TWhere::Inside;
     }
     if (!Shell(fmt::format("{} true", kUnshare))) {
-        ADD_FAILURE() << "a network namespace cannot be made here";
-        return false;
+        return TWhere::Nowhere;
     }
-    EXPECT_TRUE(
-        Shell(fmt::format("{}=1 {} '{}' --gtest_filter={}.{}", kInsideVariable, kUnshare,
-                          std::filesystem::read_symlink("/proc/self/exe").string(),
-                          testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
-                          testing::UnitTest::GetInstance()->current_test_info()->name())));
-    return false;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_TRUE(Shell(fmt::format("{}=1 {} '{}' --gtest_filter={}.{}", kInsideVariable, kUnshare,
+                                  std::filesystem::read_symlink("/proc/self/exe").string(),
+                                  test.test_suite_name(), test.name())));
+    return TWhere::Outside;
 }
+
+constexpr const char* kNoNetwork = "a network namespace cannot be made here";
 
 // How a slow visitor begins, and what it adds each second.
 struct TSlowness {
@@ -88,7 +92,11 @@ class CrowdTest : public testing::TestWithParam<TSlowness> {};
 // and reconnect whatever it ends. Meanwhile 70 addresses of a fifth open three battles each, and a
 // visitor from a sixth asks for the lobby every tenth of a second, and opens a battle.
 TEST_P(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
-    if (!InOwnNetwork()) {
+    const TWhere where = RunInOwnNetwork();
+    if (where == TWhere::Nowhere) {
+        GTEST_SKIP() << kNoNetwork;
+    }
+    if (where == TWhere::Outside) {
         return;
     }
     rlimit files{};
@@ -199,7 +207,11 @@ TEST_P(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
 // first of each network opened a little before the rest. Each newcomer takes the place of the
 // oldest connection of a network that holds most, unless that would leave its own as large.
 TEST(EvictionTest, ANewcomerDisplacesTheOldestOfTheNetworkThatHoldsMost) {
-    if (!InOwnNetwork()) {
+    const TWhere where = RunInOwnNetwork();
+    if (where == TWhere::Nowhere) {
+        GTEST_SKIP() << kNoNetwork;
+    }
+    if (where == TWhere::Outside) {
         return;
     }
     constexpr int kCap = THttpServer::kConnectionsPerNetwork;
