@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "lobbysite/networks.h"
+
 namespace lobbysite {
 namespace {
 
@@ -26,6 +28,12 @@ std::variant<TBattle, TBattleList::TCrowding> TBattleList::Add(TBattlePlan plan,
     if (std::ranges::count(Entries_, hostAddress, &TBattle::HostAddress) >=
         static_cast<ptrdiff_t>(kBattlesPerAddress)) {
         return TCrowding::AddressFull;
+    }
+    const std::string network = NetworkOf(hostAddress);
+    if (std::ranges::count_if(Entries_, [&](const TEntry& entry) {
+            return NetworkOf(entry.HostAddress) == network;
+        }) >= static_cast<ptrdiff_t>(kBattlesPerNetwork)) {
+        return TCrowding::NetworkFull;
     }
     const TBattle battle{.Plan = std::move(plan),
                          .HostAddress = std::move(hostAddress),

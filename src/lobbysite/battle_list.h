@@ -18,6 +18,8 @@ class TBattleList {
 public:
     static constexpr size_t kCapacity = 200;
     static constexpr size_t kBattlesPerAddress = 3;
+    // Of a /24 or a /64 network, so that one who holds many addresses cannot fill the list either.
+    static constexpr size_t kBattlesPerNetwork = 20;
 
     // In milliseconds. A host has to log in before its first report, and then sends one a minute.
     static constexpr int kArrivalTime = 5 * 60'000;
@@ -26,9 +28,10 @@ public:
     explicit TBattleList(const platform::TClock& clock) : Clock_(clock) {}
 
     // What stands in the way of a new battle.
-    enum class TCrowding { ListFull, AddressFull };
+    enum class TCrowding { ListFull, AddressFull, NetworkFull };
 
-    // One address has a few battles at most, so that a single visitor cannot fill the list.
+    // One address, and one network, has a few battles at most, so that a single visitor cannot fill
+    // the list.
     std::variant<TBattle, TCrowding> Add(TBattlePlan plan, std::string hostAddress,
                                          std::string siteAuthority);
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "lobbysite/request.h"
 #include "platform/clock.h"
@@ -13,8 +15,17 @@ struct MHD_Daemon;
 
 namespace lobbysite {
 
+// What a connection has moved so far.
+struct TTraffic {
+    uint64_t Sent = 0;      // bytes
+    uint64_t Received = 0;  // bytes
+    uint32_t Quiet = 0;     // milliseconds since the last byte received
+    bool Open = false;      // at both ends
+};
+
 // An HTTP server on one event loop, for visitors who may misbehave: each connection has a fixed
-// budget of memory, each address a few connections, and each request a deadline.
+// budget of memory, each address and each network a share of the connections, and each request a
+// deadline.
 class THttpServer {
 public:
     using THandler = std::function<TAnswer(const TRequest&)>;
@@ -24,7 +35,11 @@ public:
     static constexpr size_t kConnectionMemory = 16 * 1024;  // bytes
     static constexpr size_t kMaxBodySize = 4096;            // bytes
     static constexpr int kConnectionsPerAddress = 16;
-    // With every connection's budget full, the site still stays below 64 MB.
+    // Of a /24 or a /64 network.
+    static constexpr int kConnectionsPerNetwork = 512;
+    // With every connection's budget full, the site still stays below 64 MB. When all are held, a
+    // visitor from a network that holds few takes the place of the oldest idle connection of the
+    // network that holds most.
     static constexpr int kMaxConnections = 2048;
     static constexpr int kIdleTime = 5;          // seconds without a byte
     static constexpr int kRequestTime = 10'000;  // milliseconds for a whole request and answer
@@ -45,18 +60,34 @@ public:
 private:
     struct TOpenConnection {
         int Socket = -1;
+        std::string Address;
+        std::string Network;
         platform::TTickCount Since = 0;  // the start of its current request
+        TTraffic Before;                 // what it had moved before its current request
+        // While the site sends an answer; otherwise it is idle, waiting for the visitor.
+        bool Answering = false;
         bool Ended = false;
+    };
+
+    // Connections that are not yet ended, by address and by network.
+    struct THeld {
+        int All = 0;
+        std::map<std::string, int> ByAddress;
+        std::map<std::string, int> ByNetwork;
     };
 
     friend struct TCallbacks;  // the library's, with this object as their closure
 
     TRequest Read(MHD_Connection* connection, const char* path, const char* method) const;
+    bool Admit(const std::string& address);
+    void Hold(const TOpenConnection& open, int change);
+    void End(TOpenConnection& open);
     void EndLateRequests();
 
     const platform::TClock& Clock_;
     THandler Handler_;
     std::map<MHD_Connection*, TOpenConnection> Open_;
+    THeld Held_;
     int Socket_ = -1;
     MHD_Daemon* Daemon_ = nullptr;
 };

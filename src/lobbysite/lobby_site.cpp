@@ -182,10 +182,18 @@ TAnswer TLobbySite::CreateBattle(const TRequest& request) {
     const auto added = Battles_.Add(ReadBattlePlan(TFields(Fields(request))), request.RemoteAddress,
                                     TFields(request.Headers).Text("Host"));
     if (const auto* crowding = std::get_if<TBattleList::TCrowding>(&added)) {
-        throw *crowding == TBattleList::TCrowding::ListFull
-            ? ERefused(TStatus::Busy, "The lobby is full. Join one of its battles, or try later.")
-            : ERefused(TStatus::TooMany,
-                       "Your computer has opened as many battles as it may. Close one first.");
+        switch (*crowding) {
+            case TBattleList::TCrowding::ListFull:
+                throw ERefused(TStatus::Busy,
+                               "The lobby is full. Join one of its battles, or try later.");
+            case TBattleList::TCrowding::AddressFull:
+                throw ERefused(
+                    TStatus::TooMany,
+                    "Your computer has opened as many battles as it may. Close one first.");
+            case TBattleList::TCrowding::NetworkFull:
+                throw ERefused(TStatus::TooMany,
+                               "Your network has opened as many battles as it may. Try later.");
+        }
     }
     return HandOut(HostSessionFile(std::get<TBattle>(added), request.LocalAddress));
 }

@@ -6,7 +6,9 @@
 #include "launcher/session_file.h"
 #include "lobbysite/battle_list.h"
 #include "lobbysite/fields.h"
+#include "lobbysite/http_server.h"
 #include "lobbysite/lobby_site.h"
+#include "lobbysite/networks.h"
 #include "lobbysite/pages.h"
 #include "lobbysite/session_files.h"
 #include "netbattle/lobby_password/lobby_password.h"
@@ -52,19 +54,6 @@ protected:
                          const std::optional<httplib::Headers>& headers = {}) {
         return Site.Visitor().Post("/lobby/joinSession.asp", headers.value_or(FromThisSite()),
                                    httplib::Params{{"Battle", id}});
-    }
-
-    // The status of a new battle's form, sent from another address of this computer.
-    int CreateFrom(const std::string& address) const {
-        constexpr std::string_view kForm = "Name=Brawl&PlayerName=Anna&MaxPlayers=3&Rounds=7";
-        tests::TRawVisitor visitor(Site.Authority(), address);
-        visitor.Send(
-            fmt::format("POST /lobby/newSession.asp HTTP/1.1\r\nHost: {0}\r\n"
-                        "Origin: http://{0}\r\nConnection: close\r\n"
-                        "Content-Type: application/x-www-form-urlencoded\r\n"
-                        "Content-Length: {1}\r\n\r\n{2}",
-                        Site.Authority(), kForm.size(), kForm));
-        return tests::TRawVisitor::StatusOf(visitor.Answer());
     }
 
     int Report(const std::string& query) {
@@ -199,12 +188,12 @@ TEST_F(SiteTest, AFillerIsRefusedWithoutStoppingAnyoneElse) {
     std::vector<int> statuses;
     statuses.reserve(200);
     for (int battle = 0; battle < 200; ++battle) {
-        statuses.push_back(CreateFrom(filler));
+        statuses.push_back(Site.OpenBattleFrom(filler));
     }
     const auto accepted = static_cast<size_t>(std::ranges::count(statuses, 200));
     EXPECT_EQ(accepted, TBattleList::kBattlesPerAddress);
     EXPECT_EQ(std::ranges::count(statuses, 429), 200 - accepted);
-    EXPECT_EQ(CreateFrom(tests::Neighbour(1)), 200);
+    EXPECT_EQ(Site.OpenBattleFrom(tests::Neighbour(1)), 200);
 }
 
 TEST_F(SiteTest, CapsTheHeadersOfARequest) {
@@ -224,6 +213,51 @@ TEST_F(SiteTest, CapsTheHeadersOfARequest) {
     EXPECT_EQ(ask(1, 8000), 200);
     EXPECT_EQ(ask(1, TLobbySite::kMaxHeaderBytes), 431);
     EXPECT_EQ(ask(3, 8000), 431);  // more than a connection holds
+}
+
+// However large, a block of headers that the site does not take is answered, never dropped
+// (beyond its own limit, with room for the colons and line ends that it does not count):
+// those that just fill a connection's memory are the hardest, so the sizes step through them.
+TEST_F(SiteTest, AnswersEveryHeaderBlockThatItDoesNotTake) {
+    constexpr size_t kStep = 73;  // bytes
+    for (size_t size = TLobbySite::kMaxHeaderBytes * 5 / 4;
+         size < 3 * THttpServer::kConnectionMemory; size += kStep) {
+        for (const size_t line : {size, size_t{100}}) {
+            std::string headers;
+            for (int number = 0; headers.size() + line <= size; ++number) {
+                const std::string name = fmt::format("X-{:05}: ", number);
+                headers += name + std::string(line - name.size() - 2, 'x') + "\r\n";
+            }
+            tests::TRawVisitor visitor(Site.Authority());
+            visitor.Send("GET / HTTP/1.1\r\nHost: " + Site.Authority() + "\r\n" + headers +
+                         "Connection: close\r\n\r\n");
+            ASSERT_EQ(tests::TRawVisitor::StatusOf(visitor.Answer()), 431)
+                << headers.size() << " bytes in lines of " << line;
+        }
+    }
+}
+
+// Two readers of such a request could disagree on where it ends, or on the site it names. It is
+// refused, and nothing after it on the connection is served.
+TEST_F(SiteTest, RefusesRequestsThatCanBeReadTwoWays) {
+    const std::string host = "Host: " + Site.Authority() + "\r\n";
+    const std::string smuggled = "GET / HTTP/1.1\r\n" + host + "\r\n";
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"a length and chunks",
+         host + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled},
+        {"two lengths", host + "Content-Length: 4\r\ncontent-length: 40\r\n\r\nabcd" + smuggled},
+        {"two equal lengths",
+         host + "Content-Length: 4\r\nContent-Length: 4\r\n\r\nabcd" + smuggled},
+        {"two hosts", host + "Host: evil.example\r\n\r\n" + smuggled},
+        {"two hosts, the site's second", "Host: evil.example\r\n" + host + "\r\n" + smuggled},
+    };
+    for (const auto& [name, rest] : cases) {
+        tests::TRawVisitor visitor(Site.Authority());
+        visitor.Send("POST /lobby/newSession.asp HTTP/1.1\r\n" + rest);
+        const std::string answer = visitor.Answer();
+        EXPECT_EQ(tests::TRawVisitor::StatusOf(answer), 400) << name;
+        EXPECT_EQ(Matches(answer, "(HTTP/1\\.1 )").size(), 1U) << name;
+    }
 }
 
 TEST_F(SiteTest, ASecondSiteCannotTakeThePort) {
@@ -282,10 +316,32 @@ TEST_F(BattleListTest, AnAddressHasAFewBattlesAtMost) {
     EXPECT_TRUE(Add("mine again"));
 }
 
+TEST_F(BattleListTest, ANetworkHasAFewBattlesAtMost) {
+    for (size_t number = 0; number < TBattleList::kBattlesPerNetwork; ++number) {
+        ASSERT_TRUE(Add("ours", fmt::format("10.0.7.{}", number)));
+    }
+    EXPECT_FALSE(Add("one more", "10.0.7.250"));
+    EXPECT_TRUE(Add("the next network's", "10.0.8.1"));
+}
+
+TEST(NetworksTest, AnAddressBelongsToItsSlash24OrSlash64) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"192.0.2.77", "192.0.2.0/24"},
+        {"::ffff:192.0.2.77", "192.0.2.0/24"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::", "2001:db8:1:2::/64"},
+        {"", ""},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, network] : cases) {
+        EXPECT_EQ(NetworkOf(address), network) << address;
+    }
+}
+
 TEST_F(BattleListTest, AFullListTakesNoMoreAndIsShownInPages) {
     for (size_t number = 1; number <= TBattleList::kCapacity; ++number) {
         ASSERT_TRUE(Add("No. " + std::to_string(number),
-                        fmt::format("10.0.{}.{}", number / 100, number % 100)));
+                        fmt::format("10.{}.{}.1", number / 100, number % 100)));
     }
     EXPECT_FALSE(Add("one too many", "10.0.9.9"));
 

@@ -24,6 +24,9 @@ public:
     // The markup of the lobby's list.
     std::string Lobby(int page = 1) const;
 
+    // The status of a new battle's form, sent from another address of this computer.
+    int OpenBattleFrom(const std::string& address) const;
+
 private:
     std::optional<TProcess> Program_;
     std::string Authority_;
