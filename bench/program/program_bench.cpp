@@ -1,9 +1,10 @@
-// The whole program, measured from outside. Each limit is 1.5 times what a bare Qt window with an
-// audio device and one moving block takes.
+// The whole program, measured from outside. Each limit but the wake-ups' is 1.5 times what a bare
+// Qt window with an audio device and one moving block takes.
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "bench/frame/group.h"
@@ -80,6 +81,37 @@ double PercentOfACore(const TResults&) {
            (TClock::now() - began);
 }
 
+// By thread: how often the scheduler has put it on a processor, which is how often it woke, give or
+// take the times it was preempted.
+std::map<std::string, int64_t> TimesRun(const tests::TProcess& process) {
+    std::map<std::string, int64_t> times;
+    for (const auto& thread :
+         std::filesystem::directory_iterator(ProcessFolder(process) / "task")) {
+        int64_t running = 0;
+        int64_t waiting = 0;
+        int64_t count = 0;
+        if (std::ifstream(thread.path() / "schedstat") >> running >> waiting >> count) {
+            times[thread.path().filename()] = count;
+        }
+    }
+    return times;
+}
+
+// Of every thread; one that starts meanwhile counts from its start, one that ends is missed.
+double WakeUpsPerSecond(const TResults&) {
+    TTraining game;
+    const auto began = TClock::now();
+    const auto before = TimesRun(game.Player.Program());
+    std::this_thread::sleep_for(10s);
+    int64_t wakeUps = 0;
+    for (const auto& [thread, count] : TimesRun(game.Player.Program())) {
+        const auto earlier = before.find(thread);
+        wakeUps += count - (earlier != before.end() ? earlier->second : 0);
+    }
+    return static_cast<double>(wakeUps) /
+           std::chrono::duration<double>(TClock::now() - began).count();
+}
+
 double ResidentMegabytes(const TResults&) {
     TTraining game;
     std::ifstream status(ProcessFolder(game.Player.Program()) / "status");
@@ -96,6 +128,7 @@ void DefineGroup(TGroup& group) {
     group.AddFigure({"start to login form", " ms", 125 * kAllowance, MillisecondsToLoginForm});
     group.AddFigure({"key to changed pixel", " ms", 0.7 * kAllowance, MillisecondsFromKeyToPixel});
     group.AddFigure({"processor in Training", " % of a core", 0.7 * kAllowance, PercentOfACore});
+    group.AddFigure({"wake-ups in Training", " a second", 100, WakeUpsPerSecond});
     group.AddFigure({"resident in Training", " MB", 35 * kAllowance, ResidentMegabytes});
 }
 

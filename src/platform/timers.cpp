@@ -1,47 +1,96 @@
 #include "platform/timers.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <system_error>
-#include <thread>
-#include <utility>
 
 namespace platform {
-namespace {
 
-using std::chrono::steady_clock;
-
-void RunPeriodically(const std::stop_token& stop, std::chrono::milliseconds period,
-                     const std::function<void()>& tick) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any wake;
-    auto due = steady_clock::now() + period;
-    while (!wake.wait_until(lock, stop, due, [&] { return stop.stop_requested(); })) {
-        tick();
-        // Keeps to its beat, but does not make up for beats that a slow tick has missed.
-        due = std::max(due + period, steady_clock::now());
-    }
-}
-
-class TMultimediaTimer final : public TTimerHandle {
+class TSchedule::THandle final : public TTimerHandle {
 public:
-    TMultimediaTimer(int milliseconds, std::function<void()> tick)
-        : Thread_(RunPeriodically, std::chrono::milliseconds(milliseconds), std::move(tick)) {}
+    THandle(TSchedule& schedule, uint64_t id) : Schedule_(schedule), Id_(id) {}
+    ~THandle() override { Schedule_.Stop(Id_); }
 
 private:
-    std::jthread Thread_;
+    TSchedule& Schedule_;
+    uint64_t Id_;
 };
 
-}  // namespace
+std::unique_ptr<TTimerHandle> TSchedule::Start(int milliseconds, TBeat beat,
+                                               std::function<void()> tick) {
+    const std::chrono::milliseconds period(std::max(milliseconds, kMinTimerPeriod));
+    const TInstant now = Wake_.Now();
+    const uint64_t id = ++Started_;
+    Entries_.emplace(
+        id, TEntry{.Due = beat == TBeat::AfterTick ? now : now + period,
+                   .Period = period,
+                   .Beat = beat,
+                   .Tick = std::make_shared<const std::function<void()>>(std::move(tick))});
+    Rearm();
+    return std::make_unique<THandle>(*this, id);
+}
 
-std::unique_ptr<TTimerHandle> StartMultimediaTimer(int milliseconds, std::function<void()> tick) {
+void TSchedule::RunDue() {
+    // The alarm has gone off.
+    Armed_.reset();
+    const TInstant until = Wake_.Now() + kTogether;
+    const uint64_t lastStarted = Started_;
     try {
-        return std::make_unique<TMultimediaTimer>(milliseconds, std::move(tick));
-    } catch (const std::system_error&) {
-        return nullptr;
+        // Entries come and go during a tick, so each next one is looked up afresh.
+        for (auto next = Entries_.begin(); next != Entries_.end() && next->first <= lastStarted;) {
+            const uint64_t id = next->first;
+            if (!next->second.InTick && next->second.Due <= until) {
+                Run(id, next->second);
+            }
+            next = Entries_.upper_bound(id);
+        }
+    } catch (...) {
+        Rearm();
+        throw;
+    }
+    Rearm();
+}
+
+void TSchedule::Run(uint64_t id, TEntry& entry) {
+    entry.InTick = true;
+    const auto tick = entry.Tick;
+    const auto finish = [this, id] {
+        const auto found = Entries_.find(id);
+        if (found == Entries_.end()) {
+            return;
+        }
+        TEntry& ran = found->second;
+        ran.InTick = false;
+        const TInstant now = Wake_.Now();
+        ran.Due =
+            ran.Beat == TBeat::AfterTick ? now + ran.Period : std::max(ran.Due + ran.Period, now);
+    };
+    try {
+        (*tick)();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+std::optional<TInstant> TSchedule::NextDue() const {
+    std::optional<TInstant> earliest;
+    for (const auto& [id, entry] : Entries_) {
+        if (!entry.InTick && (!earliest || entry.Due < *earliest)) {
+            earliest = entry.Due;
+        }
+    }
+    return earliest;
+}
+
+void TSchedule::Stop(uint64_t id) {
+    Entries_.erase(id);
+    Rearm();
+}
+
+void TSchedule::Rearm() {
+    if (const std::optional<TInstant> due = NextDue(); due != Armed_) {
+        Armed_ = due;
+        Wake_.Arm(due);
     }
 }
 

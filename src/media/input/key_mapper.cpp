@@ -112,7 +112,7 @@ bool TTimerKeyMapper::KeyUp(platform::TVirtualKey key) {
     return bound;
 }
 
-// Its ticks would otherwise wake two threads twenty times a second for nothing.
+// Its ticks would otherwise wake the main thread twenty times a second for nothing.
 void TTimerKeyMapper::RunTimerWhileHeld() {
     RepeatTimer_->SetEnabled(Active() && std::ranges::any_of(Entries_, &TEntry::Pressed));
 }

@@ -1,28 +1,16 @@
 #pragma once
 
-#include <optional>
-
 #include "media/timing/ticker.h"
-#include "platform/mailbox.h"
-#include "platform/timers.h"
 
 namespace media {
 
-// A ticker on a multimedia timer, accurate to the millisecond.
+// A ticker accurate to the millisecond, whose first tick comes one interval after its start.
 class TEnhancedTimer final : public TTicker {
 public:
-    explicit TEnhancedTimer(platform::TMainThread& mainThread) : MainThread_(mainThread) {}
-    ~TEnhancedTimer() override { Stop(); }
+    explicit TEnhancedTimer(platform::TSchedule& schedule)
+        : TTicker(schedule, platform::TBeat::Steady) {}
 
     void SetInterval(int milliseconds) override;
-
-private:
-    void Update() override;
-    void Stop();
-
-    platform::TMainThread& MainThread_;
-    std::optional<platform::TMailbox> Mailbox_;
-    std::unique_ptr<platform::TTimerHandle> Running_;
 };
 
 }  // namespace media

@@ -19,8 +19,4 @@ void TSimpleTimer::SetInterval(int milliseconds) {
     }
 }
 
-void TSimpleTimer::Update() {
-    Running_ = ShouldRun() ? Timers_.StartWindowTimer(Interval(), [this] { Tick(); }) : nullptr;
-}
-
 }  // namespace media

@@ -21,6 +21,13 @@ void TTicker::Restart(int interval) {
     Update();
 }
 
+void TTicker::Update() {
+    Running_.reset();
+    if (Enabled_ && OnTimer_ && Interval_ != 0) {
+        Running_ = Schedule_.Start(Interval_, Beat_, [this] { Tick(); });
+    }
+}
+
 void TTicker::Tick() const {
     // The copy keeps the handler alive should it destroy this ticker.
     if (const auto handler = OnTimer_; handler && Enabled_) {

@@ -7,15 +7,15 @@
 namespace media {
 
 std::unique_ptr<TTicker> TTickerFactory::MakeSimpleTimer() {
-    return std::make_unique<TSimpleTimer>(WindowTimers());
+    return std::make_unique<TSimpleTimer>(Schedule());
 }
 
-std::unique_ptr<TTicker> TSystemTickers::MakeEnhancedTimer() {
-    return std::make_unique<TEnhancedTimer>(MainThread_);
+std::unique_ptr<TTicker> TTickerFactory::MakeEnhancedTimer() {
+    return std::make_unique<TEnhancedTimer>(Schedule());
 }
 
-std::unique_ptr<TTicker> TSystemTickers::MakeTrustedTimer() {
-    return std::make_unique<TTrustedEnhTimer>(MainThread_, TPacing::StandAlone);
+std::unique_ptr<TTicker> TTickerFactory::MakeTrustedTimer() {
+    return std::make_unique<TTrustedEnhTimer>(Schedule(), TPacing::StandAlone);
 }
 
 }  // namespace media

@@ -3,41 +3,35 @@
 #include <memory>
 
 #include "media/timing/ticker.h"
-#include "platform/main_thread.h"
 #include "platform/timers.h"
 
 namespace media {
 
-// Where game logic gets its timers, so that a test can supply the time.
+// Where game logic gets its timers: all of them entries of one schedule, which a test may drive.
 class TTickerFactory {
 public:
     virtual ~TTickerFactory() = default;
 
+    virtual platform::TSchedule& Schedule() = 0;
+
     // For a scheduler, or a period that is not rounded.
-    virtual platform::TWindowTimers& WindowTimers() = 0;
+    platform::TWindowTimers& WindowTimers() { return Schedule(); }
 
-    // A TSimpleTimer.
     std::unique_ptr<TTicker> MakeSimpleTimer();
+    std::unique_ptr<TTicker> MakeEnhancedTimer();
 
-    // A TEnhancedTimer, or what behaves like one.
-    virtual std::unique_ptr<TTicker> MakeEnhancedTimer() = 0;
-
-    // A stand-alone TTrustedEnhTimer, or what behaves like one.
-    virtual std::unique_ptr<TTicker> MakeTrustedTimer() = 0;
+    // A stand-alone TTrustedEnhTimer.
+    std::unique_ptr<TTicker> MakeTrustedTimer();
 };
 
 class TSystemTickers final : public TTickerFactory {
 public:
-    TSystemTickers(platform::TMainThread& mainThread, platform::TWindowTimers& timers)
-        : MainThread_(mainThread), Timers_(timers) {}
+    explicit TSystemTickers(platform::TSchedule& schedule) : Schedule_(schedule) {}
 
-    platform::TWindowTimers& WindowTimers() override { return Timers_; }
-    std::unique_ptr<TTicker> MakeEnhancedTimer() override;
-    std::unique_ptr<TTicker> MakeTrustedTimer() override;
+    platform::TSchedule& Schedule() override { return Schedule_; }
 
 private:
-    platform::TMainThread& MainThread_;
-    platform::TWindowTimers& Timers_;
+    platform::TSchedule& Schedule_;
 };
 
 }  // namespace media

@@ -1,36 +1,22 @@
 #pragma once
 
 #include "media/timing/ticker.h"
-#include "platform/errors.h"
-#include "platform/main_thread.h"
 
 namespace media {
 
-struct ETimerError : platform::EError {
-    using EError::EError;
-};
-
 enum class TPacing {
-    StandAlone,  // tick, sleep, tick: the first at once, and the main thread's delay adds up
-    Multimedia,  // by a multimedia timer: beats that pass during a tick count as one
+    StandAlone,  // tick, wait, tick: the first at once, and a late tick delays the next
+    Multimedia,  // on a steady beat: the first one interval after the start
 };
 
-// A ticker whose own thread hands each tick to the main thread and waits until it has run.
+// A ticker for the boards and the key repeats, which sets its own pace.
 class TTrustedEnhTimer final : public TTicker {
 public:
-    TTrustedEnhTimer(platform::TMainThread& mainThread, TPacing pacing);
-    ~TTrustedEnhTimer() override;
+    TTrustedEnhTimer(platform::TSchedule& schedule, TPacing pacing)
+        : TTicker(schedule, pacing == TPacing::StandAlone ? platform::TBeat::AfterTick
+                                                          : platform::TBeat::Steady) {}
 
     void SetInterval(int milliseconds) override;
-
-private:
-    class TTimerThread;
-
-    void Update() override;
-
-    platform::TMainThread& MainThread_;
-    TPacing Pacing_;
-    std::unique_ptr<TTimerThread> Thread_;
 };
 
 }  // namespace media

@@ -1,7 +1,8 @@
 #include "platform/desktop/application.h"
 
+#include <algorithm>
+
 #include <QDeadlineTimer>
-#include <QTimer>
 
 #include "platform/desktop/desktop_message_boxes.h"
 
@@ -11,29 +12,13 @@ namespace {
 // How often a waiting caller's condition is looked at when no message comes.
 constexpr int kPollMilliseconds = 10;
 
-class TWindowTimer final : public TTimerHandle {
-public:
-    TWindowTimer(QObject& application, int milliseconds, std::function<void()> tick)
-        : Timer_(new QTimer(&application)) {
-        Timer_->setTimerType(Qt::PreciseTimer);
-        Timer_->callOnTimeout(Guarded(std::move(tick)));
-        Timer_->start(milliseconds);
-    }
-
-    // This may be running inside the timer's own tick.
-    ~TWindowTimer() override {
-        Timer_->stop();
-        Timer_->disconnect();
-        Timer_->deleteLater();
-    }
-
-    bool Running() const { return Timer_->timerId() > 0; }
-
-private:
-    QTimer* Timer_;
-};
-
 }  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Alarm_.setSingleShot(true);
+    Alarm_.setTimerType(Qt::PreciseTimer);
+    Alarm_.callOnTimeout(Guarded([this] { Schedule_.RunDue(); }));
+}
 
 void TApplication::Post(std::function<void()> action) {
     QMetaObject::invokeMethod(this, Guarded(std::move(action)), Qt::QueuedConnection);
@@ -45,8 +30,7 @@ void TApplication::ProcessMessages() {
 
 bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
-    QTimer wake;
-    wake.start(kPollMilliseconds);
+    const auto poll = Schedule_.Start(kPollMilliseconds, TBeat::Steady, [] {});
     while (!done()) {
         if (deadline.hasExpired()) {
             return false;
@@ -54,12 +38,6 @@ bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, int m
         processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
-}
-
-std::unique_ptr<TTimerHandle> TApplication::StartWindowTimer(int milliseconds,
-                                                             std::function<void()> tick) {
-    auto timer = std::make_unique<TWindowTimer>(*this, milliseconds, std::move(tick));
-    return timer->Running() ? std::move(timer) : nullptr;
 }
 
 void TApplication::Guard(const std::function<void()>& action) {
@@ -77,6 +55,19 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         HandleException(error);
         return true;
     }
+}
+
+TInstant TApplication::Now() const {
+    return std::chrono::steady_clock::now();
+}
+
+void TApplication::Arm(std::optional<TInstant> due) {
+    if (!due) {
+        Alarm_.stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Now());
+    Alarm_.start(std::max<int>(0, static_cast<int>(wait.count())));
 }
 
 void TApplication::HandleException(const std::exception& error) const {

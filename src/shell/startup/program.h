@@ -64,7 +64,7 @@ struct TProgram final : TProgramHost, DRunningInstance {
     platform::TPackedResourceFolder Libraries{ProgramFolder};
     platform::TDesktopKeyboard Keyboard;
     platform::TDesktopTextRenderer TextRenderer;
-    media::TSystemTickers Tickers{Application, Application};
+    media::TSystemTickers Tickers{Application.Schedule()};
     media::TRandomGenerator Random{Clock.TimeOfDay()};
     media::TDispatcher Dispatcher{Tickers};
     media::TSoundManager Sounds{Dispatcher};

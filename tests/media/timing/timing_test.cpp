@@ -1,17 +1,17 @@
-#include <chrono>
-#include <thread>
+#include <map>
+#include <utility>
 
 #include <gmock/gmock.h>
 
-#include "media/timing/enhanced_timer.h"
 #include "media/timing/multi_timer.h"
-#include "media/timing/trusted_timer.h"
+#include "platform/errors.h"
 #include "tests/support/manual_time.h"
 
 namespace media {
 namespace {
 
-using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Pair;
 
 TEST(SimpleTimerTest, RoundsToItsGrain) {
     tests::TManualTime time;
@@ -22,70 +22,126 @@ TEST(SimpleTimerTest, RoundsToItsGrain) {
     }
 }
 
-enum class TThreaded { Enhanced, EnhancedPosting, StandAlone, Multimedia };
-
-// Real threads; this thread plays the main one.
-class ThreadedTickerTest : public testing::TestWithParam<TThreaded> {
+// Each tick notes the time at which it ran and the name of its ticker.
+class ScheduleTest : public testing::Test {
 protected:
-    void Start(std::function<void()> handler) {
-        if (GetParam() == TThreaded::Enhanced || GetParam() == TThreaded::EnhancedPosting) {
-            Ticker = std::make_unique<TEnhancedTimer>(MainThread);
-        } else {
-            Ticker = std::make_unique<TTrustedEnhTimer>(
-                MainThread,
-                GetParam() == TThreaded::StandAlone ? TPacing::StandAlone : TPacing::Multimedia);
-        }
-        Ticker->SetPostMessages(GetParam() == TThreaded::EnhancedPosting);
-        Ticker->SetInterval(2);
-        Ticker->SetOnTimer(std::move(handler));
-        Ticker->SetEnabled(true);
+    using TMaker = std::unique_ptr<TTicker> (TTickerFactory::*)();
+
+    TTicker& Start(char name, TMaker make = &TTickerFactory::MakeTrustedTimer, int interval = 30) {
+        auto& ticker = Tickers[name] = (Time.*make)();
+        ticker->SetInterval(interval);
+        ticker->SetOnTimer([this, name] {
+            Log.emplace_back(platform::TicksBetween(Origin, Time.TickCount()), name);
+            if (const auto work = Work.find(name); work != Work.end()) {
+                work->second();
+            }
+        });
+        ticker->SetEnabled(true);
+        return *ticker;
     }
 
-    void RunUntilTicks(int count) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (Ticks < count && std::chrono::steady_clock::now() < deadline) {
-            MainThread.ProcessMessages();
-            std::this_thread::sleep_for(1ms);
+    std::vector<int> TimesOf(char name) const {
+        std::vector<int> times;
+        for (const auto& [time, ticked] : Log) {
+            if (ticked == name) {
+                times.push_back(time);
+            }
         }
+        return times;
     }
 
-    tests::TManualTime MainThread;
-    std::unique_ptr<TTicker> Ticker;
-    int Ticks = 0;
+    tests::TManualTime Time;
+    platform::TTickCount Origin = Time.TickCount();
+    std::map<char, std::unique_ptr<TTicker>> Tickers;
+    std::map<char, std::function<void()>> Work;
+    std::vector<std::pair<int, char>> Log;
 };
 
-TEST_P(ThreadedTickerTest, TicksOnTheMainThreadUntilDestroyedInsideItsOwnTick) {
-    Start([this, main = std::this_thread::get_id()] {
-        if (++Ticks == 5) {
-            Ticker.reset();
+// A tick that lasts 10 ms is one that runs the message loop that long, as a dialog would.
+TEST_F(ScheduleTest, ABoardsTickComesAtOnceAndEachNextOneAnIntervalAfterThePreviousHasRun) {
+    const struct {
+        TMaker Make;
+        std::vector<int> Times;
+    } cases[] = {
+        {&TTickerFactory::MakeTrustedTimer, {0, 30, 70, 100}},
+        {&TTickerFactory::MakeEnhancedTimer, {30, 60, 90, 120}},
+        {&TTickerFactory::MakeSimpleTimer, {55, 110, 165}},
+    };
+    for (const auto& test : cases) {
+        Log.clear();
+        Origin = Time.TickCount();
+        Start('A', test.Make);
+        Work['A'] = [&, ticks = 0]() mutable {
+            if (++ticks == 2) {
+                Time.Advance(10);
+            }
+        };
+        Time.Advance(test.Times.back());
+        EXPECT_EQ(TimesOf('A'), test.Times);
+        Tickers.clear();
+    }
+}
+
+TEST_F(ScheduleTest, TimersDueTogetherRunInTheOrderTheyWereEnabled) {
+    Start('C');
+    Start('A');
+    Start('B');
+    Time.Advance(30);
+    Tickers['A']->SetEnabled(false);
+    Tickers['A']->SetEnabled(true);
+    Time.Advance(30);
+    EXPECT_THAT(Log, ElementsAre(Pair(0, 'C'), Pair(0, 'A'), Pair(0, 'B'), Pair(30, 'C'),
+                                 Pair(30, 'A'), Pair(30, 'B'), Pair(30, 'A'), Pair(60, 'C'),
+                                 Pair(60, 'B'), Pair(60, 'A')));
+}
+
+TEST_F(ScheduleTest, BoardsStartedAMillisecondApartTickInOneWakeFromTheirSecondTickOn) {
+    Start('A');
+    Time.Advance(1);
+    Start('B');
+    Time.Advance(61);
+    EXPECT_THAT(Log, ElementsAre(Pair(0, 'A'), Pair(1, 'B'), Pair(30, 'A'), Pair(30, 'B'),
+                                 Pair(60, 'A'), Pair(60, 'B')));
+}
+
+TEST_F(ScheduleTest, ATickMayStopAnyTimerItselfIncludedAndAStoppedTimersWaitingTickDoesNotRun) {
+    Start('A');
+    Start('B');
+    Start('C');
+    Work['A'] = [&] {
+        Tickers['B']->SetEnabled(false);
+        Tickers.erase('A');
+    };
+    Time.Advance(100);
+    EXPECT_THAT(
+        Log, ElementsAre(Pair(0, 'A'), Pair(0, 'C'), Pair(30, 'C'), Pair(60, 'C'), Pair(90, 'C')));
+    EXPECT_EQ(Time.RunningTimers(), 1);
+}
+
+TEST_F(ScheduleTest, AModalLoopInsideATickRunsTheOtherTimersAndNotThatOne) {
+    Start('A');
+    Start('B');
+    Work['A'] = [&, modal = true]() mutable {
+        if (std::exchange(modal, false)) {
+            Time.Advance(70);
         }
-        EXPECT_EQ(std::this_thread::get_id(), main);
-    });
-    RunUntilTicks(5);
-    std::this_thread::sleep_for(10ms);
-    MainThread.ProcessMessages();
-    EXPECT_EQ(Ticks, 5);
+    };
+    Time.Advance(100);
+    EXPECT_EQ(TimesOf('A'), (std::vector{0, 100}));
+    EXPECT_EQ(TimesOf('B'), (std::vector{0, 30, 60, 90}));
 }
 
-TEST_P(ThreadedTickerTest, DropsAWaitingTickWithoutRunningOtherMessages) {
-    Start([this] { ++Ticks; });
-    RunUntilTicks(1);
-    const int before = Ticks;
-    std::this_thread::sleep_for(10ms);
-    Ticker->SetEnabled(false);
-    Ticker->SetEnabled(true);
-    bool otherRan = false;
-    MainThread.Post([&] { otherRan = true; });
-    std::this_thread::sleep_for(10ms);
-    Ticker.reset();
-    EXPECT_FALSE(otherRan);
-    MainThread.ProcessMessages();
-    EXPECT_EQ(Ticks, before);
+TEST_F(ScheduleTest, ATickThatRaisesLeavesItsTimerRunning) {
+    Start('A');
+    Work['A'] = [&, raise = true]() mutable {
+        if (std::exchange(raise, false)) {
+            throw platform::EError("tick");
+        }
+    };
+    EXPECT_THROW(Time.Advance(0), platform::EError);
+    Time.Advance(30);
+    EXPECT_EQ(TimesOf('A'), (std::vector{0, 30}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, ThreadedTickerTest,
-                         testing::Values(TThreaded::Enhanced, TThreaded::EnhancedPosting,
-                                         TThreaded::StandAlone, TThreaded::Multimedia));
 
 class MultiTimerTest : public testing::Test {
 protected:
