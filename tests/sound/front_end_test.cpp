@@ -41,7 +41,9 @@ protected:
     }
 
     TSoundInfo GetSoundInfo(int, int number) const override { return Sounds.at(number); }
-    const platform::TResourceLibrary* SoundLibrary(bool) const override { return &Library; }
+    std::shared_ptr<const platform::TResourceLibrary> SoundLibrary(bool) const override {
+        return {std::shared_ptr<void>(), &Library};
+    }
     bool IsSwitchedOn(TSoundKind kind) const override {
         return kind == TSoundKind::Effect || Music;
     }
