@@ -1,5 +1,6 @@
 // The whole program, measured from outside. Each limit is 1.5 times what a bare Qt window with an
-// audio device and one moving block takes.
+// audio device and one moving block takes, but that of memory, which is a few percent above what
+// the game takes now that it holds each picture and sound once.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@ using TClock = std::chrono::steady_clock;
 using TMilliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kAllowance = 1.5;
+constexpr double kResidentLimit = 44;
 constexpr uint8_t kLeftKeyCode = 113;
 constexpr uint8_t kRightKeyCode = 114;
 
@@ -96,7 +98,7 @@ void DefineGroup(TGroup& group) {
     group.AddFigure({"start to login form", " ms", 125 * kAllowance, MillisecondsToLoginForm});
     group.AddFigure({"key to changed pixel", " ms", 0.7 * kAllowance, MillisecondsFromKeyToPixel});
     group.AddFigure({"processor in Training", " % of a core", 0.7 * kAllowance, PercentOfACore});
-    group.AddFigure({"resident in Training", " MB", 35 * kAllowance, ResidentMegabytes});
+    group.AddFigure({"resident in Training", " MB", kResidentLimit, ResidentMegabytes});
 }
 
 }  // namespace bench
