@@ -123,11 +123,11 @@ void TMixer::Store(TSamples& samples, std::vector<int16_t> values, bool whole) {
     const std::scoped_lock lock(Lock_);
     const size_t count = samples.Frames() * samples.Channels;
     if (!whole) {
-        const std::vector<int16_t> start = std::move(values);
-        values.resize(count);
-        std::ranges::generate(values,
+        std::vector<int16_t> merged(count);
+        std::ranges::generate(merged,
                               [&, at = size_t{0}]() mutable { return samples.Value(at++); });
-        std::copy_n(start.begin(), std::min(start.size(), count), values.begin());
+        std::copy_n(values.begin(), std::min(values.size(), count), merged.begin());
+        values.swap(merged);
     }
     std::swap(replaced.Lent_, samples.Lent_);
     std::swap(replaced.Release_, samples.Release_);

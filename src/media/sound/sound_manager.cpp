@@ -51,8 +51,8 @@ void TSoundManager::LoadSound(std::string_view name, bool fromStyle) {
     if (!GateOpen()) {
         return;
     }
-    if (auto library = Source_->SoundLibrary(fromStyle)) {
-        Registry_->LoadMaster(std::move(library), name);
+    if (const auto library = Source_->SoundLibrary(fromStyle)) {
+        Registry_->LoadMaster(library, name);
     }
 }
 

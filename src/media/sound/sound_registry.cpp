@@ -44,7 +44,7 @@ bool Lend(sound::DSoundBuffer& buffer, const TWave& wave,
 
 }  // namespace
 
-void TSoundRegistry::LoadMaster(std::shared_ptr<const platform::TResourceLibrary> library,
+void TSoundRegistry::LoadMaster(const std::shared_ptr<const platform::TResourceLibrary>& library,
                                 std::string_view name) {
     if (Masters_.Find(name) != nullptr) {
         return;

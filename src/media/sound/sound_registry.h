@@ -21,7 +21,7 @@ public:
     explicit TSoundRegistry(std::unique_ptr<TSoundEngine> engine) : Engine_(std::move(engine)) {}
 
     // A sound that cannot be loaded is left out. A long one may go on reading the library.
-    void LoadMaster(std::shared_ptr<const platform::TResourceLibrary> library,
+    void LoadMaster(const std::shared_ptr<const platform::TResourceLibrary>& library,
                     std::string_view name);
     void UnloadMaster(std::string_view name) { Masters_.Remove(name); }
 

@@ -4,25 +4,25 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/errors.h"
 #include "platform/file_descriptor.h"
 
 namespace platform {
 namespace {
 
-uintptr_t PageSize() {
-    static const auto size = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    return size;
-}
-
 // The pages that lie within the bytes, or with `outward`, those that the bytes touch.
 std::pair<void*, size_t> Pages(TByteView bytes, bool outward) {
-    const uintptr_t mask = PageSize() - 1;
+    const uintptr_t mask = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) - 1;
     const auto begin = reinterpret_cast<uintptr_t>(bytes.data());
     const uintptr_t end = begin + bytes.size();
     const uintptr_t first = outward ? begin & ~mask : (begin + mask) & ~mask;
     const uintptr_t last = outward ? (end + mask) & ~mask : end & ~mask;
-    return {reinterpret_cast<void*>(first), last > first ? last - first : 0};
+    // The system takes pages by their addresses.
+    return {reinterpret_cast<void*>(first),  // NOLINT(performance-no-int-to-ptr)
+            last > first ? last - first : 0};
 }
 
 }  // namespace
