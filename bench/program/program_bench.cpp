@@ -1,5 +1,6 @@
-// The whole program, measured from outside. Each limit but the wake-ups' is 1.5 times what a bare
-// Qt window with an audio device and one moving block takes.
+// The whole program, measured from outside. Each limit is 1.5 times what a bare Qt window with an
+// audio device and one moving block takes, but those of the wake-ups and of memory: the latter is a
+// few percent above what the game takes now that it holds each picture and sound once.
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,7 @@ using TClock = std::chrono::steady_clock;
 using TMilliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kAllowance = 1.5;
+constexpr double kResidentLimit = 44;
 constexpr uint8_t kLeftKeyCode = 113;
 constexpr uint8_t kRightKeyCode = 114;
 
@@ -129,7 +131,7 @@ void DefineGroup(TGroup& group) {
     group.AddFigure({"key to changed pixel", " ms", 0.7 * kAllowance, MillisecondsFromKeyToPixel});
     group.AddFigure({"processor in Training", " % of a core", 0.7 * kAllowance, PercentOfACore});
     group.AddFigure({"wake-ups in Training", " a second", 100, WakeUpsPerSecond});
-    group.AddFigure({"resident in Training", " MB", 35 * kAllowance, ResidentMegabytes});
+    group.AddFigure({"resident in Training", " MB", kResidentLimit, ResidentMegabytes});
 }
 
 }  // namespace bench

@@ -30,9 +30,13 @@ public:
     // Empty when the string table lacks the id.
     std::string LoadString(int id) const;
 
-    // Gives back the memory of what has been read, for a reader that keeps a copy. The bytes stay
-    // valid.
+    // Gives back the memory of what has been read, for a reader that keeps a copy or is done with
+    // it. The bytes stay valid.
     virtual void ReleaseMemory() const {}
+
+    // True when the bytes lie in pages of a file's read-only mapping, which the system may drop and
+    // read from the file again at any time.
+    virtual bool LiesInAFile() const { return false; }
 };
 
 // The resource libraries beside the program, by file name in any letter case.
@@ -44,6 +48,12 @@ public:
 
     // Null when the file is missing or damaged.
     virtual std::unique_ptr<TResourceLibrary> Open(std::string_view fileName) const = 0;
+
+    // Null when the file is missing. Its bytes are checked when they are first read, and a damaged
+    // library then holds nothing.
+    virtual std::unique_ptr<TResourceLibrary> OpenOptional(std::string_view fileName) const {
+        return Open(fileName);
+    }
 };
 
 }  // namespace platform

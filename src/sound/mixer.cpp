@@ -5,12 +5,21 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/system/mapped_file.h"
 #include "sound/api/tonara.h"
 
 namespace sound {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr size_t kSumsPerPass = 512;
+
+// Lent samples are read this far ahead of a voice, and kept this far behind it, in frames.
+constexpr size_t kFramesAhead = TMixer::kRate * 3 / 2;
+constexpr size_t kFramesBehind = TMixer::kRate / 4;
+constexpr auto kPagingPeriod = 250ms;
+static_assert(kPagingPeriod * TMixer::kRate < kFramesAhead * 1s / 2, "the pages come in time");
 
 float GainOf(int32_t hundredthsOfDecibel) {
     if (hundredthsOfDecibel <= kSilentVolume) {
@@ -44,10 +53,10 @@ bool TVoice::AddTo(std::span<float> sums) {
     // Samples that were replaced by fewer leave the place behind.
     Position_ = Position_ < frames ? Position_ : 0;
     for (size_t at = 0; at < sums.size(); at += TMixer::kChannels) {
-        const int16_t* frame = &samples.Values[Position_ * samples.Channels];
+        const size_t frame = Position_ * samples.Channels;
         const float fade = FadeInLeft_ > 0 ? 1 - FadeGain(FadeInLeft_--) : FadeGain(FadeLeft_);
-        sums[at] += frame[0] * LeftGain_ * fade;
-        sums[at + 1] += frame[right] * RightGain_ * fade;
+        sums[at] += samples.Value(frame) * LeftGain_ * fade;
+        sums[at + 1] += samples.Value(frame + right) * RightGain_ * fade;
         if (++Position_ >= frames) {
             Position_ = 0;
             if (!Loop_) {
@@ -60,6 +69,13 @@ bool TVoice::AddTo(std::span<float> sums) {
         }
     }
     return true;
+}
+
+TMixer::TMixer() : Pager_([this](const std::stop_token& stop) { RunPager(stop); }) {}
+
+TMixer::~TMixer() {
+    Pager_.request_stop();
+    PagerWork_.notify_all();
 }
 
 void TMixer::Play(TVoice& voice, const TPlayOrder& order) {
@@ -82,6 +98,10 @@ void TMixer::Play(TVoice& voice, const TPlayOrder& order) {
     voice.RightGain_ = GainOf(order.Volume) * GainOf(pan);
     std::erase(Playing_, &voice);
     Playing_.push_back(&voice);
+    if (!voice.Samples_->Lent().empty()) {
+        Page();
+        PagerWork_.notify_all();
+    }
 }
 
 void TMixer::Stop(const TVoice& voice) {
@@ -97,15 +117,38 @@ bool TMixer::IsPlaying(const TVoice& voice) const {
     return std::ranges::find(Playing_, &voice) != Playing_.end();
 }
 
-// The samples that are replaced are freed once the lock is released.
+// The samples that are replaced are freed, or given back, once the lock is released.
 void TMixer::Store(TSamples& samples, std::vector<int16_t> values, bool whole) {
+    TSamples replaced(samples.Channels, 0);
     const std::scoped_lock lock(Lock_);
-    if (whole) {
-        samples.Values.swap(values);
-    } else {
-        std::copy_n(values.begin(), std::min(values.size(), samples.Values.size()),
-                    samples.Values.begin());
+    const size_t count = samples.Frames() * samples.Channels;
+    if (!whole) {
+        std::vector<int16_t> merged(count);
+        std::ranges::generate(merged,
+                              [&, at = size_t{0}]() mutable { return samples.Value(at++); });
+        std::copy_n(values.begin(), std::min(values.size(), count), merged.begin());
+        values.swap(merged);
     }
+    std::swap(replaced.Lent_, samples.Lent_);
+    std::swap(replaced.Release_, samples.Release_);
+    std::swap(replaced.User_, samples.User_);
+    samples.Held_.swap(values);
+    samples.Frames_ = samples.Held_.size() / samples.Channels;
+}
+
+void TMixer::Lend(TSamples& samples, platform::TByteView bytes, TSamples::TRelease& release,
+                  void* user) {
+    TSamples replaced(samples.Channels, 0);
+    platform::PrefetchFilePages(bytes.first(std::min(bytes.size(), kFramesAhead * 4)));
+    const std::scoped_lock lock(Lock_);
+    replaced.Held_.swap(samples.Held_);
+    std::swap(replaced.Lent_, samples.Lent_);
+    std::swap(replaced.Release_, samples.Release_);
+    std::swap(replaced.User_, samples.User_);
+    samples.Lent_ = bytes;
+    samples.Release_ = &release;
+    samples.User_ = user;
+    samples.Frames_ = bytes.size() / sizeof(int16_t) / samples.Channels;
 }
 
 void TMixer::Mix(std::span<int16_t> output) {
@@ -126,6 +169,55 @@ void TMixer::Mix(std::span<int16_t> output) {
         }
         std::ranges::transform(sums, output.begin(), Saturate);
         output = output.subspan(sums.size());
+    }
+}
+
+bool TMixer::PlaysLentSamples() const {
+    const auto lent = [](const TVoice& voice) { return !voice.Samples_->Lent().empty(); };
+    return std::ranges::any_of(Playing_, [&](const TVoice* voice) { return lent(*voice); }) ||
+           std::ranges::any_of(
+               Fading_, [&](const TVoice& voice) { return voice.FadeLeft_ > 0 && lent(voice); });
+}
+
+// Only asks the system, which waits for nothing: so it may hold the lock.
+void TMixer::Page() const {
+    const auto page = [](const TVoice& voice) {
+        const platform::TByteView bytes = voice.Samples_->Lent();
+        const size_t frameBytes = sizeof(int16_t) * voice.Samples_->Channels;
+        const size_t position = voice.Position_ * frameBytes;
+        const size_t ahead = kFramesAhead * frameBytes;
+        const size_t behind = std::min(position, kFramesBehind * frameBytes);
+        // What plays next, from the start again when it loops.
+        const size_t end = std::min(bytes.size(), position + ahead);
+        const size_t wrapped =
+            voice.Loop_ ? std::min(position - behind, position + ahead - end) : 0;
+        platform::PrefetchFilePages(bytes.subspan(position, end - position));
+        platform::PrefetchFilePages(bytes.first(wrapped));
+        platform::ReleaseFilePages(bytes.subspan(wrapped, position - behind - wrapped));
+        platform::ReleaseFilePages(bytes.subspan(end));
+    };
+    for (const TVoice* voice : Playing_) {
+        if (!voice->Samples_->Lent().empty()) {
+            page(*voice);
+        }
+    }
+    for (const TVoice& voice : Fading_) {
+        if (voice.FadeLeft_ > 0 && !voice.Samples_->Lent().empty()) {
+            page(voice);
+        }
+    }
+}
+
+// Wakes only while lent samples play.
+void TMixer::RunPager(const std::stop_token& stop) {
+    std::unique_lock lock(Lock_);
+    while (!stop.stop_requested()) {
+        if (PlaysLentSamples()) {
+            Page();
+            PagerWork_.wait_for(lock, stop, kPagingPeriod, [] { return false; });
+        } else {
+            PagerWork_.wait(lock, stop, [this] { return PlaysLentSamples(); });
+        }
     }
 }
 

@@ -1,20 +1,61 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/bytes.h"
 
 namespace sound {
 
-// Interleaved samples at the mixer's rate.
-struct TSamples {
-    int Channels = 1;
-    std::vector<int16_t> Values;
+// Interleaved samples at the mixer's rate: held, or lent by whoever holds them, in the pages of a
+// file's read-only mapping. Values beyond those held are silent.
+class TSamples {
+public:
+    using TRelease = void(void* user);
 
-    size_t Frames() const { return Values.size() / Channels; }
+    TSamples(int channels, size_t frames) : Channels(channels), Frames_(frames) {}
+    TSamples(const TSamples&) = delete;
+    TSamples& operator=(const TSamples&) = delete;
+    ~TSamples() { Unlend(); }
+
+    size_t Frames() const { return Frames_; }
+
+    int16_t Value(size_t index) const {
+        if (!Lent_.empty()) {
+            int16_t value = 0;
+            std::memcpy(&value, Lent_.data() + index * sizeof(int16_t), sizeof(value));
+            return value;
+        }
+        return index < Held_.size() ? Held_[index] : int16_t{0};
+    }
+
+    platform::TByteView Lent() const { return Lent_; }
+
+    const int Channels;
+
+private:
+    friend class TMixer;
+
+    void Unlend() {
+        if (Release_ != nullptr) {
+            std::exchange(Release_, nullptr)(User_);
+        }
+        Lent_ = {};
+    }
+
+    size_t Frames_;
+    std::vector<int16_t> Held_;
+    platform::TByteView Lent_;  // little-endian
+    TRelease* Release_ = nullptr;
+    void* User_ = nullptr;
 };
 
 struct TPlayOrder {
@@ -46,13 +87,18 @@ private:
     const TVoice* CopyOf_ = nullptr;  // of a copy that fades out
 };
 
-// Sums the playing voices. Mix runs on the audio device's thread, the rest on the game's.
+// Sums the playing voices. Mix runs on the audio device's thread, the pager on its own, the rest on
+// the game's.
 //
 // A sound that is cut off (restarted, stopped, or released) goes on in a copy that fades out over a
 // few milliseconds, so that the cut is not heard as a click. The copies live in a fixed set of
 // places: the audio thread neither allocates them nor frees the samples they hold. A voice that
 // starts again while its copy fades rises as the copy falls, so that the two together are never
 // louder, nor steeper, than the sound itself.
+//
+// Lent samples are paged: while a voice plays them, the pager asks the system, a few times a
+// second, to read the pages ahead of it, and gives back those it has left behind, so that the audio
+// thread never waits for a disk and a long sound costs little memory.
 class TMixer {
 public:
     static constexpr int kRate = 48000;
@@ -65,8 +111,18 @@ public:
     void Stop(const TVoice& voice);
     bool IsPlaying(const TVoice& voice) const;
 
+    TMixer();
+    TMixer(const TMixer&) = delete;
+    TMixer& operator=(const TMixer&) = delete;
+    ~TMixer();
+
     // Replaces samples that may be playing, or only overwrites their start.
     void Store(TSamples& samples, std::vector<int16_t> values, bool whole);
+
+    // Has the samples play `bytes` in place of their own. The samples then call `release(user)`
+    // when they are destroyed or replaced.
+    void Lend(TSamples& samples, platform::TByteView bytes, TSamples::TRelease& release,
+              void* user);
 
     // Fills interleaved stereo frames. Never allocates.
     void Mix(std::span<int16_t> output);
@@ -77,13 +133,19 @@ private:
     // Samples let go under the lock, to be freed once it is released.
     using TReleased = std::array<std::shared_ptr<TSamples>, kFadingVoices>;
 
-    // Both need the lock.
+    // All need the lock.
     void ReleaseFaded(TReleased& released);
     void FadeOut(const TVoice& voice, TReleased& released);
+    bool PlaysLentSamples() const;
+    void Page() const;
+
+    void RunPager(const std::stop_token& stop);
 
     mutable std::mutex Lock_;
     std::vector<TVoice*> Playing_;
     std::array<TVoice, kFadingVoices> Fading_;  // free while it has no fade left
+    std::condition_variable_any PagerWork_;
+    std::jthread Pager_;  // last, as it uses the rest
 };
 
 }  // namespace sound

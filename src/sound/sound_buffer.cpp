@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "platform/bytes.h"
@@ -67,10 +68,8 @@ std::unique_ptr<TSoundBuffer> TSoundBuffer::Create(std::shared_ptr<TMixer> mixer
     if (!IsPossible(format) || bytes < format.BlockAlign || bytes > kMaxBytes) {
         return nullptr;
     }
-    auto samples = std::make_shared<TSamples>();
-    samples->Channels = format.Channels;
-    samples->Values.resize(FramesAtMixerRate(bytes / format.BlockAlign, format.SamplesPerSec) *
-                           format.Channels);
+    auto samples = std::make_shared<TSamples>(
+        format.Channels, FramesAtMixerRate(bytes / format.BlockAlign, format.SamplesPerSec));
     auto buffer = std::make_unique<TSoundBuffer>(std::move(mixer), std::move(samples), format);
     buffer->Bytes_ = bytes;
     return buffer;
@@ -94,19 +93,27 @@ std::unique_ptr<TSoundBuffer> TSoundBuffer::Duplicate(std::shared_ptr<TMixer> mi
     return copy;
 }
 
+bool TSoundBuffer::IsMixerFormat() const {
+    return Format_.SamplesPerSec == TMixer::kRate && Format_.BitsPerSample == 16 &&
+           std::endian::native == std::endian::little;
+}
+
+// Samples in the mixer's format are read straight into their place.
 bool TSoundBuffer::Fill(uint32_t bytes, TFillSoundProc& fill, void* user) {
     if (bytes == 0 || bytes > Bytes_) {
         return false;
     }
-    platform::TBytes region(bytes);
-    if (!fill(region.data(), bytes, user)) {
+    std::vector<int16_t> values;
+    if (IsMixerFormat()) {
+        values.resize(bytes / Format_.BlockAlign * Format_.Channels);
+        platform::TBytes rest(bytes - values.size() * sizeof(int16_t));
+        if (!fill(values.data(), values.size() * sizeof(int16_t), user) ||
+            (!rest.empty() && !fill(rest.data(), rest.size(), user))) {
+            return false;
+        }
+    } else if (!Read(bytes, fill, user, values)) {
         return false;
     }
-    const int bytesPerValue = Format_.BitsPerSample / 8;
-    platform::TByteReader reader(region);
-    std::vector<int16_t> values(bytes / Format_.BlockAlign * Format_.Channels);
-    std::ranges::generate(values, [&] { return ReadValue(reader, bytesPerValue); });
-    region = {};
     if (Format_.SamplesPerSec != TMixer::kRate) {
         values = ConvertToMixerRate(values, Format_.SamplesPerSec, Format_.Channels);
         if (values.empty()) {
@@ -116,6 +123,28 @@ bool TSoundBuffer::Fill(uint32_t bytes, TFillSoundProc& fill, void* user) {
     Mixer_->Store(*Samples_, std::move(values),
                   bytes / Format_.BlockAlign == Bytes_ / Format_.BlockAlign);
     return true;
+}
+
+bool TSoundBuffer::Read(uint32_t bytes, TFillSoundProc& fill, void* user,
+                        std::vector<int16_t>& values) const {
+    platform::TBytes region(bytes);
+    if (!fill(region.data(), bytes, user)) {
+        return false;
+    }
+    const int bytesPerValue = Format_.BitsPerSample / 8;
+    platform::TByteReader reader(region);
+    values.resize(bytes / Format_.BlockAlign * Format_.Channels);
+    std::ranges::generate(values, [&] { return ReadValue(reader, bytesPerValue); });
+    return true;
+}
+
+int32_t TSoundBuffer::Lend(const void* samples, uint32_t bytes, TReleaseLent* release, void* user) {
+    if (samples == nullptr || release == nullptr || !IsMixerFormat() || bytes != Bytes_ ||
+        bytes % Format_.BlockAlign != 0) {
+        return 0;
+    }
+    Mixer_->Lend(*Samples_, {static_cast<const uint8_t*>(samples), bytes}, *release, user);
+    return 1;
 }
 
 }  // namespace sound

@@ -38,10 +38,17 @@ public:
     // samples unchanged, when they are fewer than `bytes` or `fill` fails.
     bool Fill(uint32_t bytes, TFillSoundProc& fill, void* user);
 
+    int32_t Lend(const void* samples, uint32_t bytes, TReleaseLent* release, void* user) override;
+
     void Play(const TPlayOrder& order) { Mixer_->Play(Voice_, order); }
     void Stop() { Mixer_->Stop(Voice_); }
 
 private:
+    bool IsMixerFormat() const;
+
+    // Into values of the mixer's kind, at the sound's own rate.
+    bool Read(uint32_t bytes, TFillSoundProc& fill, void* user, std::vector<int16_t>& values) const;
+
     std::shared_ptr<TMixer> Mixer_;
     std::shared_ptr<TSamples> Samples_;
     TPcmFormat Format_;

@@ -8,7 +8,9 @@
 
 #include "media/sound/sound_engine.h"
 #include "media/sound/wave.h"
+#include "platform/files.h"
 #include "platform/resources/packed_library.h"
+#include "platform/system/mapped_file.h"
 #include "tests/sound/baked_sounds.h"
 #include "tests/sound/recorded_test.h"
 
@@ -166,6 +168,42 @@ TEST_F(SoundEngineTest, DuplicatesPlayTogetherAndTheirSumSaturates) {
     EXPECT_THAT(both.Right, Each(-32768));
     second.reset();
     EXPECT_THAT(Hear().Left, Each(0x6000));
+}
+
+// The music is played from where it lies in its library's file, and the file is let go once the
+// last copy of its buffer is released.
+TEST_F(SoundEngineTest, ALentSoundPlaysAsAFilledOneAndIsGivenBackOnce) {
+    const TValues ramp = Ramp(30011);
+    const auto path = Folder.Path() / "ramp";
+    platform::SaveFile(
+        path, {reinterpret_cast<const uint8_t*>(ramp.data()), ramp.size() * sizeof(int16_t)});
+    const platform::TMappedFile file(path);
+    const auto bytes = static_cast<uint32_t>(file.Bytes().size());
+    const auto create = [&](uint32_t rate, uint16_t bits) {
+        DSoundBuffer* buffer = nullptr;
+        EXPECT_TRUE(Engine->CreateSound(&buffer, bytes, rate, bits, bits / 8, 0));
+        return TSoundBufferPtr(buffer);
+    };
+    int released = 0;
+    const auto release = [](void* count) { ++*static_cast<int*>(count); };
+    EXPECT_FALSE(create(kRate / 2, 16)->Lend(file.Bytes().data(), bytes, release, &released));
+    EXPECT_FALSE(create(kRate, 8)->Lend(file.Bytes().data(), bytes, release, &released));
+    TSoundBufferPtr master = create(kRate, 16);
+    EXPECT_FALSE(master->Lend(file.Bytes().data(), bytes - 2, release, &released));
+    EXPECT_EQ(released, 0);
+
+    ASSERT_TRUE(master->Lend(file.Bytes().data(), bytes, release, &released));
+    TSoundBufferPtr copy = Duplicate(master);
+    master.reset();
+    Engine->PlaysSound(copy.get(), false, true, 0, 0);
+    EXPECT_EQ(PlayedUntilTheEndOf(copy), ramp);
+    Engine->PlaysSound(copy.get(), false, true, 0, 0);
+    Wait(Recording.Mark(), 20);
+    Engine->StopsSound(copy.get());
+    Wait(Recording.Mark(), 20);  // for the fade of the cut to end
+    EXPECT_EQ(released, 0);
+    copy.reset();
+    EXPECT_EQ(released, 1);
 }
 
 TEST_F(SoundEngineTest, ConvertsAnotherRateOnceAndKeepsItsLength) {

@@ -25,7 +25,7 @@ TBytes LevelWave() {
     return {kFile.begin(), kFile.end()};
 }
 
-enum TSoundNumber { kTune, kHum, kBlip, kDamaged };
+enum TSoundNumber { kTune, kHum, kBlip, kDamaged, kMysticTune };
 
 class SoundManagerTest : public tests::RecordedTest, public DSoundSource {
 protected:
@@ -42,7 +42,11 @@ protected:
     }
 
     TSoundInfo GetSoundInfo(int, int number) const override { return Sounds.at(number); }
-    const platform::TResourceLibrary* SoundLibrary(bool) const override { return &Library; }
+    std::shared_ptr<const platform::TResourceLibrary> SoundLibrary(bool fromStyle) const override {
+        return fromStyle ? StyleSounds
+                         : std::shared_ptr<const platform::TResourceLibrary>(
+                               std::shared_ptr<void>(), &Library);
+    }
     bool IsSwitchedOn(TSoundKind kind) const override {
         return kind == TSoundKind::Effect || Music;
     }
@@ -61,10 +65,12 @@ protected:
     const std::vector<TSoundInfo> Sounds{{"Tune", true, TSoundKind::Music},
                                          {"Hum", true, TSoundKind::Effect},
                                          {"Blip", false, TSoundKind::Effect},
-                                         {"Damaged", true, TSoundKind::Effect}};
+                                         {"Damaged", true, TSoundKind::Effect},
+                                         {"MysticBackSound", true, TSoundKind::Music}};
     bool Music = true;
     bool OneBoard = false;
     tests::TFakeResourceLibrary Library;
+    std::shared_ptr<const platform::TResourceLibrary> StyleSounds;
     tests::TManualTime Time;
     TDispatcher Dispatcher{Time};
     TSoundManager Manager{Dispatcher};
@@ -96,6 +102,27 @@ TEST_F(SoundManagerTest, ResumingBringsBackOnlyWhatWasStillPlaying) {
     EXPECT_EQ(Levels(), std::pair(0, 0));
     Post(dmGameResume);
     EXPECT_EQ(Peak(Recording.Listen(paused, Recording.Mark() - paused).Left), 10000);
+}
+
+// A long tune is played from its library's pages, which stay until the tune is unloaded, even once
+// the style has let the library go.
+TEST_F(SoundManagerTest, ATunePlaysFromItsLibraryUntilItIsUnloaded) {
+    StyleSounds =
+        platform::TPackedResourceFolder(tests::GameFolder()).OpenOptional("MYSTICSnd.DLL");
+    const std::weak_ptr<const platform::TResourceLibrary> library = StyleSounds;
+    Manager.UnloadSound("MysticBackSound");  // the made-up one
+    Manager.LoadSound("MysticBackSound", true);
+    StyleSounds.reset();
+    ASSERT_FALSE(library.expired());
+    Post(dmPlaySound, kMysticTune);
+    EXPECT_GT(Peak(Recording.Listen(Recording.Mark(), tests::TAudioRecording::kRate / 2).Left),
+              1000);
+    Manager.UnloadAll();
+    EXPECT_EQ(Levels(), std::pair(0, 0)) << "once its cut has faded out";
+    EXPECT_FALSE(library.expired());
+    Manager.LoadSound("Hum", false);
+    Post(dmPlaySound, kHum);  // which lets go of what has faded out
+    EXPECT_TRUE(library.expired());
 }
 
 TEST_F(SoundManagerTest, StaysSilentForWhatIsOffDamagedOrUnloaded) {

@@ -43,7 +43,7 @@ media::TSoundInfo TCore::GetSoundInfo(int source, int number) const {
                                          : Resources_.ResourceManager.GetSoundInfo(source, number);
 }
 
-const platform::TResourceLibrary* TCore::SoundLibrary(bool fromStyle) const {
+std::shared_ptr<const platform::TResourceLibrary> TCore::SoundLibrary(bool fromStyle) const {
     return CurrentStyle_.SoundLibrary(fromStyle);
 }
 

@@ -37,7 +37,7 @@ public:
 
 private:
     media::TSoundInfo GetSoundInfo(int source, int number) const override;
-    const platform::TResourceLibrary* SoundLibrary(bool fromStyle) const override;
+    std::shared_ptr<const platform::TResourceLibrary> SoundLibrary(bool fromStyle) const override;
     bool IsSwitchedOn(media::TSoundKind kind) const override;
     bool HasOneBoard() const override;
 

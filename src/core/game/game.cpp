@@ -501,4 +501,8 @@ const media::TSpeedBitmap& TGame::Background() const {
     return Stylist_->Background();
 }
 
+std::shared_ptr<const media::TSpeedBitmap> TGame::SharedBackground() const {
+    return Stylist_->SharedBackground();
+}
+
 }  // namespace core

@@ -121,6 +121,7 @@ public:
 
     // The picture behind everything on the main window. It changes with RecreateStylist.
     const media::TSpeedBitmap& Background() const;
+    std::shared_ptr<const media::TSpeedBitmap> SharedBackground() const;
 
     void ShowHighScores() { Results_.ShowHighScores(Mode_); }
 

@@ -71,15 +71,16 @@ TCurrentStyle::TCurrentStyle(const platform::TResourceFolder& libraries,
                     "Gravok Fracas will not run this time.",
                     kExitNoMainLibrary);
     }
-    SoundResModule_ = libraries.Open("MGravokSnd.Dll");
+    SoundResModule_ = libraries.OpenOptional("MGravokSnd.Dll");
     Sounds_.SetEnabled(SoundResModule_ != nullptr);
 }
 
-const platform::TResourceLibrary* TCurrentStyle::SoundLibrary(bool fromStyle) const {
+std::shared_ptr<const platform::TResourceLibrary> TCurrentStyle::SoundLibrary(
+    bool fromStyle) const {
     if (!fromStyle) {
-        return SoundResModule_.get();
+        return SoundResModule_;
     }
-    return Selected() ? Loaded_->SoundModule.get() : nullptr;
+    return Selected() ? Loaded_->SoundModule : nullptr;
 }
 
 bool TCurrentStyle::IsAvailable(TStyleId style) const {
@@ -104,7 +105,7 @@ void TCurrentStyle::SelectStyle(TStyleId style, bool load) {
         throw ELoadStyleError(
             FormatString(kLoadStyleErrorFormat, {facts.StyleModuleName, facts.Name}));
     }
-    Loaded_->SoundModule = Libraries_.Open(facts.SoundModuleName);
+    Loaded_->SoundModule = Libraries_.OpenOptional(facts.SoundModuleName);
     Sounds_.SetEnabled(Loaded_->SoundModule && SoundResModule_);
 }
 
@@ -133,6 +134,7 @@ std::shared_ptr<const media::TSpeedBitmap> TCurrentStyle::LoadBackground() const
     platform::TByteReader stream(GetBitmap("Back", true));
     auto background = std::make_shared<media::TSpeedBitmap>();
     background->LoadFromStream(stream);
+    Module(true).ReleaseMemory();
     if (background->BitCount() != 8 || background->Width() < Metrics_.Window.Width ||
         background->Height() < Metrics_.Window.Height) {
         throw platform::EReadError();
@@ -191,6 +193,7 @@ const media::TFrameImage& TCurrentStyle::GetFrameImage(std::string_view name, bo
     }
     platform::TByteReader stream(Module(styled).Load(TResourceKind::RcData, fullName));
     auto image = media::TFrameImage::CreateFromStream(stream);
+    Module(styled).ReleaseMemory();
     if (image->FrameCount() == 0) {
         throw platform::EReadError();
     }

@@ -47,7 +47,7 @@ public:
     const platform::TResourceLibrary& MainLibrary() const { return *MainResModule_; }
 
     // The style's or the main one; null when it is missing.
-    const platform::TResourceLibrary* SoundLibrary(bool fromStyle) const;
+    std::shared_ptr<const platform::TResourceLibrary> SoundLibrary(bool fromStyle) const;
 
     // Whether the style's picture library lies beside the program.
     bool IsAvailable(TStyleId style) const;
@@ -92,7 +92,7 @@ private:
     struct TLoadedStyle {
         const TStyle& Style;
         std::unique_ptr<platform::TResourceLibrary> StyleModule;
-        std::unique_ptr<platform::TResourceLibrary> SoundModule{};
+        std::shared_ptr<const platform::TResourceLibrary> SoundModule{};
         std::shared_ptr<const media::TSpeedBitmap> Background{};
         std::shared_ptr<const media::TMixTable> MixTable{};
     };
@@ -108,7 +108,7 @@ private:
     media::TSoundManager& Sounds_;
     TDisplayMetrics Metrics_;
     std::unique_ptr<platform::TResourceLibrary> MainResModule_;
-    std::unique_ptr<platform::TResourceLibrary> SoundResModule_;
+    std::shared_ptr<const platform::TResourceLibrary> SoundResModule_;
     std::unique_ptr<TLoadedStyle> Loaded_;
     media::TMapStringToObject<media::TFrameImage> PictureCache_;
 };

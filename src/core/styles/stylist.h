@@ -41,6 +41,9 @@ public:
 
     const TStyleLayout& Layout() const { return Layout_; }
     const media::TSpeedBitmap& Background() const { return *Background_; }
+    const std::shared_ptr<const media::TSpeedBitmap>& SharedBackground() const {
+        return Background_;
+    }
 
     // A player must be removed before it is destroyed.
     void AddPlayer(TGravokPlayer& player);

@@ -51,8 +51,8 @@ void TSoundManager::LoadSound(std::string_view name, bool fromStyle) {
     if (!GateOpen()) {
         return;
     }
-    if (const platform::TResourceLibrary* library = Source_->SoundLibrary(fromStyle)) {
-        Registry_->LoadMaster(*library, name);
+    if (const auto library = Source_->SoundLibrary(fromStyle)) {
+        Registry_->LoadMaster(library, name);
     }
 }
 

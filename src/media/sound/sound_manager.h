@@ -29,7 +29,8 @@ public:
     virtual TSoundInfo GetSoundInfo(int source, int number) const = 0;
 
     // The current style's sound library or the main one; null when it is missing.
-    virtual const platform::TResourceLibrary* SoundLibrary(bool fromStyle) const = 0;
+    virtual std::shared_ptr<const platform::TResourceLibrary> SoundLibrary(
+        bool fromStyle) const = 0;
 
     // The player's switch for this kind of sound.
     virtual bool IsSwitchedOn(TSoundKind kind) const = 0;

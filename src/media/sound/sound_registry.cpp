@@ -18,9 +18,34 @@ int32_t ReadSoundData(void* region, uint32_t bytes, void* user) {
     return 1;
 }
 
+// `user` holds the library that lent its samples.
+void ReleaseLibrary(void* user) {
+    std::default_delete<std::shared_ptr<const platform::TResourceLibrary>>()(
+        static_cast<std::shared_ptr<const platform::TResourceLibrary>*>(user));
+}
+
+// The engine plays a sound as long as this from where it lies in the library, and holds a copy of
+// a shorter one: that is played often, and so had better stay in memory.
+constexpr uint32_t kLentBytes = 2 * 48000 * 2 * sizeof(int16_t);
+
+bool Lend(sound::DSoundBuffer& buffer, const TWave& wave,
+          const std::shared_ptr<const platform::TResourceLibrary>& library) {
+    if (!library->LiesInAFile() || wave.Data.size() < kLentBytes) {
+        return false;
+    }
+    auto lender = std::make_unique<std::shared_ptr<const platform::TResourceLibrary>>(library);
+    if (!buffer.Lend(wave.Data.data(), static_cast<uint32_t>(wave.Data.size()), ReleaseLibrary,
+                     lender.get())) {
+        return false;
+    }
+    lender.release();  // NOLINT(bugprone-unused-return-value): the buffer owns it now
+    return true;
+}
+
 }  // namespace
 
-void TSoundRegistry::LoadMaster(const platform::TResourceLibrary& library, std::string_view name) {
+void TSoundRegistry::LoadMaster(const std::shared_ptr<const platform::TResourceLibrary>& library,
+                                std::string_view name) {
     if (Masters_.Find(name) != nullptr) {
         return;
     }
@@ -28,8 +53,8 @@ void TSoundRegistry::LoadMaster(const platform::TResourceLibrary& library, std::
         Masters_.Add(
             name, std::make_unique<TSoundInstance>(*Engine_, LoadWaveResource(library, name),
                                                    TSoundInstance::kMasterKey, std::string(name)));
-        // The mixer has its own copy of the samples.
-        library.ReleaseMemory();
+        // The mixer has its own copy of the samples, or reads them ahead as it plays them.
+        library->ReleaseMemory();
     } catch (const platform::EError&) {
         // The game plays on without this sound.
     }
@@ -77,9 +102,9 @@ void TSoundRegistry::UnloadAll() {
     Masters_.Clear();
 }
 
-TSoundBufferPtr TSoundRegistry::LoadWaveResource(const platform::TResourceLibrary& library,
-                                                 std::string_view name) const {
-    const TWave wave = ReadWave(library.Load(platform::TResourceKind::RcData, name));
+TSoundBufferPtr TSoundRegistry::LoadWaveResource(
+    const std::shared_ptr<const platform::TResourceLibrary>& library, std::string_view name) const {
+    const TWave wave = ReadWave(library->Load(platform::TResourceKind::RcData, name));
     const auto bytes = static_cast<uint32_t>(wave.Data.size());
     sound::DSoundBuffer* created = nullptr;
     if (!Engine_->CreateSound(&created, bytes, wave.SamplesPerSec, wave.BitsPerSample,
@@ -87,6 +112,9 @@ TSoundBufferPtr TSoundRegistry::LoadWaveResource(const platform::TResourceLibrar
         throw ESoundError("Cannot load sound : " + std::string(name));
     }
     TSoundBufferPtr buffer(created);
+    if (Lend(*buffer, wave, library)) {
+        return buffer;
+    }
     platform::TByteReader samples(wave.Data);
     if (!Engine_->FillSound(buffer.get(), bytes, ReadSoundData, &samples)) {
         throw ESoundError("Cannot read sound data from " + std::string(name));

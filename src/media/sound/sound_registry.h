@@ -20,8 +20,9 @@ class TSoundRegistry {
 public:
     explicit TSoundRegistry(std::unique_ptr<TSoundEngine> engine) : Engine_(std::move(engine)) {}
 
-    // A sound that cannot be loaded is left out.
-    void LoadMaster(const platform::TResourceLibrary& library, std::string_view name);
+    // A sound that cannot be loaded is left out. A long one may go on reading the library.
+    void LoadMaster(const std::shared_ptr<const platform::TResourceLibrary>& library,
+                    std::string_view name);
     void UnloadMaster(std::string_view name) { Masters_.Remove(name); }
 
     // Raises ESoundError when the name has no master.
@@ -36,8 +37,9 @@ public:
     void UnloadAll();
 
 private:
-    TSoundBufferPtr LoadWaveResource(const platform::TResourceLibrary& library,
-                                     std::string_view name) const;
+    TSoundBufferPtr LoadWaveResource(
+        const std::shared_ptr<const platform::TResourceLibrary>& library,
+        std::string_view name) const;
     TSoundInstance* FindInstance(std::string_view name, int32_t key) const;
     TSoundInstance* ObtainInstance(std::string_view name, int32_t key);
 

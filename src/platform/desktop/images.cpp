@@ -1,5 +1,7 @@
 #include "platform/desktop/images.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 
 namespace platform {
@@ -27,6 +29,23 @@ QImage ToImage(const TPixelView& pixels) {
     return image;
 }
 
+QImage ViewImage(const TPixelView& pixels) {
+    constexpr int kColours = 256;
+    if (pixels.Format.BitCount != 8 || pixels.Stride < pixels.Size.Width) {
+        return ToImage(pixels);
+    }
+    QImage image(pixels.TopRow, pixels.Size.Width, pixels.Size.Height, pixels.Stride,
+                 QImage::Format_Indexed8);
+    QList<QRgb> colours(kColours, qRgb(0, 0, 0));
+    const auto count = std::min<qsizetype>(kColours, std::ssize(pixels.Format.ColorTable));
+    for (qsizetype index = 0; index < count; ++index) {
+        const TRgbQuad colour = pixels.Format.ColorTable[index];
+        colours[index] = qRgb(colour.Red, colour.Green, colour.Blue);
+    }
+    image.setColorTable(colours);
+    return image;
+}
+
 QImage DecodeImage(TByteView bytes) {
     const char* format = AsText(bytes).starts_with("BM") ? "BMP" : "PNG";
     return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
@@ -48,6 +67,7 @@ QIcon DecodeIcon(TByteView bytes) {
 
 QPixmap LoadBitmap(const TResourceLibrary& library, std::string_view name) {
     QPixmap bitmap = DecodeBitmap(library.Load(TResourceKind::Bitmap, name));
+    library.ReleaseMemory();
     if (bitmap.isNull()) {
         throw EResourceNotFound(name);
     }
@@ -56,6 +76,7 @@ QPixmap LoadBitmap(const TResourceLibrary& library, std::string_view name) {
 
 QIcon LoadIcon(const TResourceLibrary& library, std::string_view name) {
     QIcon icon = DecodeIcon(library.Load(TResourceKind::Icon, name));
+    library.ReleaseMemory();
     if (icon.isNull()) {
         throw EResourceNotFound(name);
     }

@@ -15,6 +15,10 @@ namespace platform {
 
 QImage ToImage(const TPixelView& pixels);
 
+// The pixels themselves, which must outlive the image, when they are 8-bit and stored top-down;
+// otherwise a copy.
+QImage ViewImage(const TPixelView& pixels);
+
 // The pixels of an image in QImage::Format_RGB32.
 TPixelBuffer ImagePixels(QImage& image);
 TPixelView ImagePixels(const QImage& image);

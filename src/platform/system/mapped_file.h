@@ -26,4 +26,11 @@ private:
     size_t Size_;
 };
 
+// For bytes that a file's read-only mapping holds. The whole pages among them leave memory, and are
+// read from the file again when next looked at.
+void ReleaseFilePages(TByteView bytes);
+
+// Asks for the pages of the bytes to be read ahead, without waiting for them.
+void PrefetchFilePages(TByteView bytes);
+
 }  // namespace platform

@@ -18,7 +18,8 @@ constexpr int kNoStylesText = 49;
 
 // The icon comes first, as even the start-up's message boxes bear it.
 std::unique_ptr<platform::TResourceLibrary> OpenProgramResources() {
-    auto resources = platform::OpenResourceLibrary(assets::ProgramResources());
+    auto resources =
+        platform::OpenResourceLibrary(assets::ProgramResources(), platform::TLibraryPages::OfAFile);
     platform::Assert(resources != nullptr, "The program's resources are damaged", "Program");
     QApplication::setWindowIcon(platform::LoadIcon(*resources, "ProgramIcon"));
     return resources;

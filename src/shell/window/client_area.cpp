@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace shell {
@@ -10,8 +11,9 @@ TClientArea::TClientArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TClientArea::SetBackground(QImage background) {
+void TClientArea::SetBackground(QImage background, std::shared_ptr<const void> pixels) {
     Background_ = std::move(background);
+    Pixels_ = std::move(pixels);
     update();
 }
 
@@ -20,7 +22,7 @@ void TClientArea::ShowTopLine(bool shown) {
     update();
 }
 
-void TClientArea::paintEvent(QPaintEvent* /*event*/) {
+void TClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int top = TopLine_ ? kTopLineHeight : 0;
     if (TopLine_) {
@@ -32,7 +34,9 @@ void TClientArea::paintEvent(QPaintEvent* /*event*/) {
          QRegion(0, top, width(), height()) - Background_.rect().translated(0, top)) {
         painter.fillRect(bare, Qt::black);
     }
-    painter.drawImage(0, top, Background_);
+    // Only what is to be painted is converted from the background's palette.
+    const QRect painted = event->rect() & Background_.rect().translated(0, top);
+    painter.drawImage(painted, Background_, painted.translated(0, -top));
 }
 
 }  // namespace shell

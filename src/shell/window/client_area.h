@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,7 +15,8 @@ public:
 
     explicit TClientArea(QWidget* parent);
 
-    void SetBackground(QImage background);
+    // `pixels` holds what the image shows, where it does not hold its own.
+    void SetBackground(QImage background, std::shared_ptr<const void> pixels = nullptr);
 
     // The raised line under the menu, which moves the background down by its own height.
     void ShowTopLine(bool shown);
@@ -23,6 +26,7 @@ protected:
 
 private:
     QImage Background_;
+    std::shared_ptr<const void> Pixels_;
     bool TopLine_ = true;
 };
 

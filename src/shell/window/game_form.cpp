@@ -43,7 +43,8 @@ TGameForm::TGameForm(core::TCore& core)
 }
 
 void TGameForm::Repaint() {
-    Client_.SetBackground(platform::ToImage(Core_.Game().Background().Pixels()));
+    const auto background = Core_.Game().SharedBackground();
+    Client_.SetBackground(platform::ViewImage(background->Pixels()), background);
     PaintBoxes_.InvalidateAll();
     Core_.Game().UpdateLabels();
     ShowGameState();

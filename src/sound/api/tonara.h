@@ -11,6 +11,9 @@ constexpr int32_t kFullVolume = 0;
 constexpr int32_t kSilentVolume = -10000;
 constexpr int32_t kFullPan = 10000;
 
+// Called once nothing reads lent samples any more.
+using TReleaseLent = void(void* user);
+
 // A static sound with a play position of its own. It is handed out with one reference, stops when
 // the last is released, and may outlive the engine but not the library.
 class DSoundBuffer {
@@ -20,6 +23,14 @@ public:
 
     // False once a sound that does not loop has reached its end.
     virtual int32_t IsPlaying() = 0;
+
+    // Plays the buffer's whole size of samples from where they lie, in place of filling it: only
+    // 16-bit samples at 48 kHz, in pages of a file's read-only mapping, which the engine reads
+    // ahead of the play position and gives back behind it. `release(user)` comes, on the thread
+    // that releases the buffer or one of its copies, once nothing reads them; false, with nothing
+    // changed and no call to come, for another format or size.
+    virtual int32_t Lend(const void* samples, uint32_t bytes, TReleaseLent* release,
+                         void* user) = 0;
 
 protected:
     ~DSoundBuffer() = default;

@@ -163,6 +163,20 @@ TEST(PackedLibraryTest, FindsByKindAndNameAndRefusesAnyDamage) {
         EXPECT_FALSE(OpenResourceLibrary(changed));
         EXPECT_FALSE(OpenResourceLibrary(TByteView(whole).first(at)));
     }
+
+    // One that may be missing is checked when first read, and a damaged one then holds nothing.
+    TBytes damaged = whole;
+    damaged[whole.size() / 2] ^= 0x40;
+    SaveFile(folder.Path() / "Damaged.Dll", damaged);
+    const auto later = TPackedResourceFolder(folder.Path()).OpenOptional("Damaged.Dll");
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->Find(TResourceKind::RcData, "Mystic800BALL"));
+    EXPECT_EQ(later->LoadString(7), "");
+    EXPECT_FALSE(TPackedResourceFolder(folder.Path()).OpenOptional("Missing.Dll"));
+    EXPECT_THAT(TPackedResourceFolder(folder.Path())
+                    .OpenOptional("Art.Dll")
+                    ->Load(TResourceKind::RcData, "Mystic800BALL"),
+                ElementsAre(1, 2, 3));
 }
 
 }  // namespace
