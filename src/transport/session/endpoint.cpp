@@ -408,11 +408,13 @@ void TEndpoint::Hear(TAddress from, platform::TByteView bytes) {
         return;
     }
     if (const auto* knock = std::get_if<TKnock>(&*datagram)) {
-        RenewOwnKeys();
-        const TPass pass{.Nonce = knock->Nonce,
-                         .Proof = ProofOf(Secret_, from, knock->Caller, OwnKeysPeriod_),
-                         .Callee = OwnKeys_[0].Public};
-        Answer(from, bytes.size(), EncodeDatagram(pass));
+        if (bytes.size() >= AnswerSizeFor(*knock) && MayAnswer(from)) {
+            RenewOwnKeys();
+            const TPass pass{.Nonce = knock->Nonce,
+                             .Proof = ProofOf(Secret_, from, knock->Caller, OwnKeysPeriod_),
+                             .Callee = OwnKeys_[0].Public};
+            SendDatagram(from, EncodeDatagram(pass));
+        }
     } else if (const auto* pass = std::get_if<TPass>(&*datagram)) {
         if (Passes_.size() < kMaxEventsPerPump) {
             Passes_.emplace_back(from, *pass);
