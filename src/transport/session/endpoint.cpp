@@ -25,8 +25,10 @@ constexpr uint32_t kAcknowledgeLimit = 30000;  // the session notices a silent m
 constexpr int32_t kLeavePatience = 3000;
 constexpr int32_t kLeaveLimit = 10000;
 constexpr uint32_t kKnockInterval = 100;
-constexpr uint32_t kProofPeriod = 8000;   // a pass is good for one or two
-constexpr double kAnswersPerSecond = 20;  // to one address; also its most at once
+constexpr uint32_t kProofPeriod = 8000;  // a pass is good for one or two
+// For one address; also its most at once.
+constexpr double kAnswersPerSecond = 20;
+constexpr double kNewLinksPerSecond = 4;
 
 constexpr size_t kMaxPacketSize = 4096;
 constexpr size_t kMaxBacklog = 16384;
@@ -433,7 +435,9 @@ void TEndpoint::HearShownPass(TAddress from, const TShowPass& shown) {
         return IsSame(old.Caller, from) && old.CallerKey == shown.Caller;
     });
     const TKeyPair* own = known ? nullptr : OwnKeyFor(from, shown);
-    const std::optional<TLinkKeys> keys = own ? CalleeKeys(*own, shown.Caller) : std::nullopt;
+    const std::optional<TLinkKeys> keys = own && Allows(from.Ip, &TAllowance::NewLinks)
+                                              ? CalleeKeys(*own, shown.Caller)
+                                              : std::nullopt;
     if (!keys) {
         return;
     }
@@ -472,27 +476,35 @@ void TEndpoint::RenewOwnKeys() {
     OwnKeysPeriod_ = period;
 }
 
-// A token bucket for each address, of those heard last.
-bool TEndpoint::MayAnswer(TAddress to) {
+// Token buckets for each address, of those heard last.
+bool TEndpoint::Allows(TIpAddress ip, double TAllowance::*bucket) {
     const uint32_t now = enet_time_get();
-    auto answered = Answered_.find(to.Ip);
-    if (answered == Answered_.end()) {
-        if (Answered_.size() >= kMaxAnswered) {
-            Answered_.erase(std::ranges::min_element(
-                Answered_, {}, [](const auto& entry) { return entry.second.Last; }));
+    auto allowance = Allowances_.find(ip);
+    if (allowance == Allowances_.end()) {
+        if (Allowances_.size() >= kMaxAllowances) {
+            Allowances_.erase(std::ranges::min_element(
+                Allowances_, {}, [](const auto& entry) { return entry.second.Last; }));
         }
-        answered =
-            Answered_.emplace(to.Ip, TAnswered{.Allowance = kAnswersPerSecond, .Last = now}).first;
+        allowance = Allowances_
+                        .emplace(ip, TAllowance{.Answers = kAnswersPerSecond,
+                                                .NewLinks = kNewLinksPerSecond,
+                                                .Last = now})
+                        .first;
     }
-    TAnswered& allowance = answered->second;
-    allowance.Allowance = std::min(
-        kAnswersPerSecond, allowance.Allowance + (now - allowance.Last) * kAnswersPerSecond / 1000);
-    allowance.Last = now;
-    if (allowance.Allowance < 1) {
+    TAllowance& left = allowance->second;
+    const double seconds = (now - left.Last) / 1000.0;
+    left.Answers = std::min(kAnswersPerSecond, left.Answers + seconds * kAnswersPerSecond);
+    left.NewLinks = std::min(kNewLinksPerSecond, left.NewLinks + seconds * kNewLinksPerSecond);
+    left.Last = now;
+    if (left.*bucket < 1) {
         return false;
     }
-    allowance.Allowance -= 1;
+    left.*bucket -= 1;
     return true;
+}
+
+bool TEndpoint::MayAnswer(TAddress to) {
+    return Allows(to.Ip, &TAllowance::Answers);
 }
 
 // A caller dials us once at a time, and callers who are not yet members give way, oldest first, to

@@ -69,7 +69,7 @@ private:
     // Callers that are not yet members, and links that hold no slot yet, for each address.
     static constexpr size_t kMaxStrangersPerIp = 2;
     static constexpr size_t kMaxShownPasses = 64;
-    static constexpr size_t kMaxAnswered = 1024;
+    static constexpr size_t kMaxAllowances = 1024;
 
     struct TSlot {
         TLinkId Link = TLinkId::None;
@@ -102,16 +102,18 @@ private:
         TReplayWindow Received;
     };
 
-    // How many answers an address may still have.
-    struct TAnswered {
-        double Allowance = 0;
-        uint32_t Last = 0;  // ENet's time
+    // What an address may still have now.
+    struct TAllowance {
+        double Answers = 0;
+        double NewLinks = 0;  // passes shown
+        uint32_t Last = 0;    // ENet's time
     };
 
     bool AcceptLinkDatagram(TAddress from, platform::TByteView bytes);
     bool AcceptConnectRequest(TAddress from, platform::TByteView bytes);
     void Accept(platform::TByteView bytes);
     TSlot* SlotOf(uint32_t connectId);
+    bool Allows(TIpAddress ip, double TAllowance::*bucket);
     bool MayAnswer(TAddress to);
     void HearShownPass(TAddress from, const TShowPass& shown);
     const TKeyPair* OwnKeyFor(TAddress caller, const TShowPass& shown);
@@ -143,7 +145,7 @@ private:
     std::vector<std::pair<TAddress, TPass>> Passes_;
     std::vector<TShown> Shown_;
     std::vector<TLinkId> Evicted_;
-    std::map<TIpAddress, TAnswered> Answered_;
+    std::map<TIpAddress, TAllowance> Allowances_;
     const TLinkKey Secret_;            // of the proofs
     std::array<TKeyPair, 2> OwnKeys_;  // of this period of the proofs and of the one before
     uint32_t OwnKeysPeriod_ = 0;
