@@ -66,10 +66,11 @@ private:
     // A full session, and as many callers again.
     static constexpr size_t kMaxLinks = 32;
 
-    // Callers that are not yet members, and links that hold no slot yet, for each address.
+    // Links of callers who are not yet members, and passes shown, for each address.
     static constexpr size_t kMaxStrangersPerIp = 2;
     static constexpr size_t kMaxShownPasses = 64;
-    static constexpr size_t kMaxAllowances = 1024;
+    static constexpr size_t kMaxAllowances = 1024;    // addresses
+    static constexpr size_t kMaxDatagramSize = 4096;  // ENet's
 
     struct TSlot {
         TLinkId Link = TLinkId::None;
@@ -111,7 +112,6 @@ private:
 
     bool AcceptLinkDatagram(TAddress from, platform::TByteView bytes);
     bool AcceptConnectRequest(TAddress from, platform::TByteView bytes);
-    void Accept(platform::TByteView bytes);
     TSlot* SlotOf(uint32_t connectId);
     bool Allows(TIpAddress ip, double TAllowance::*bucket);
     bool MayAnswer(TAddress to);
@@ -150,7 +150,7 @@ private:
     std::array<TKeyPair, 2> OwnKeys_;  // of this period of the proofs and of the one before
     uint32_t OwnKeysPeriod_ = 0;
     uint32_t Accepted_ = 0;  // what ENet is to find in the header of the datagram that it reads
-    std::array<uint8_t, 4096 + kTrailerSize> Sealed_{};
+    std::array<uint8_t, kMaxDatagramSize + kTrailerSize> Sealed_{};
 };
 
 }  // namespace transport
