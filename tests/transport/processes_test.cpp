@@ -285,7 +285,7 @@ TEST_F(ProcessesTest, SquattersKeepNoJoinerOutAndCostTheHostLittle) {
             const std::chrono::duration<double> flooded =
                 std::chrono::steady_clock::now() - floodStart;
             const double share = (ProcessorTime(hostProcess) - timeBefore) / flooded.count();
-            EXPECT_LT(share, 0.1);
+            EXPECT_LT(share, kAnsweredFloodShare);
             std::printf(
                 "squatters at %zu addresses, %.0f links a second: joined in %s ms, the host"
                 " used %.1f %% of a core, woken %.0f times a second\n",
