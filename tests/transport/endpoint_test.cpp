@@ -4,14 +4,21 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include "platform/clock.h"
+#include "platform/file_descriptor.h"
 #include "tests/support/folders.h"
 #include "tests/transport/support/isolated_transport.h"
 #include "tests/transport/support/spoofer.h"
+#include "transport/session/discovery.h"
 #include "transport/session/messages.h"
+#include "transport/session/session.h"
 
 namespace transport {
 namespace {
@@ -129,6 +136,78 @@ TEST_F(EndpointTest, CallersWhoNeverFinishGiveWayToOneWhoDoes) {
         EXPECT_THAT(CalleeEvents.Links, testing::SizeIs(1));
         Caller->Drop(link, TLinkEnd::Left);
     }
+}
+
+// A stranger who claims somebody else's address and asks, with padded and with short datagrams, a
+// thousand times a second: that address has no more bytes than were sent in its name, and few
+// answers a second.
+TEST_F(EndpointTest, AnswersAreNoLargerThanTheirQuestionsAndFewForEachAddress) {
+    const platform::TSystemClock clock;
+    TSession session(*Callee, clock);
+    const TSessionKey key{kThisComputerProvider, GameAppGuid, "pw"};
+    session.Create({.Key = key, .Name = std::string(kMaxNameSize, 'n'), .MaxPlayers = 4});
+
+    const platform::TFileDescriptor victim(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
+    const sockaddr_in own{.sin_family = AF_INET, .sin_addr = {htonl(tests::kStrangersNetwork + 1)}};
+    ASSERT_EQ(bind(victim.Number(), reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
+    const sockaddr_in callee{.sin_family = AF_INET,
+                             .sin_port = htons(CalleeAddress().Port),
+                             .sin_addr = {htonl(kLoopback)}};
+
+    TQuery shortQuery = QueryFor(key);
+    shortQuery.Padding.clear();
+    TKnock shortKnock = KnockFor(1, {});
+    shortKnock.Padding.clear();
+    const std::vector<platform::TBytes> questions{
+        EncodeDatagram(QueryFor(key)), EncodeDatagram(KnockFor(1, {})), EncodeDatagram(shortQuery),
+        EncodeDatagram(shortKnock)};
+    const auto ask = [&](const platform::TBytes& question) {
+        sendto(victim.Number(), question.data(), question.size(), 0,
+               reinterpret_cast<const sockaddr*>(&callee), sizeof callee);
+    };
+    for (int round = 0; round < 10; ++round) {
+        ask(questions[2]);
+        ask(questions[3]);
+        Callee->Wait();
+        Callee->Pump(session);
+    }
+    std::array<uint8_t, 1024> answer{};
+    EXPECT_LT(recv(victim.Number(), answer.data(), answer.size(), 0), 0) << "a short one drew one";
+
+    size_t asked = 0;
+    size_t askedBytes = 0;
+    size_t answers = 0;
+    size_t answerBytes = 0;
+    double largestRatio = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::steady_clock::now() - start; };
+    while (elapsed() < 2s) {
+        const platform::TBytes& question = questions[asked % questions.size()];
+        ask(question);
+        ++asked;
+        askedBytes += question.size();
+        Callee->Pump(session);
+        for (ssize_t size = 0;
+             (size = recv(victim.Number(), answer.data(), answer.size(), 0)) > 0;) {
+            ++answers;
+            answerBytes += static_cast<size_t>(size);
+            const auto datagram = DecodeDatagram({answer.data(), static_cast<size_t>(size)});
+            ASSERT_TRUE(datagram.has_value());
+            // What asked for it: the shorter ones draw none.
+            const size_t question = questions.at(datagram->index() == 1 ? 0 : 1).size();
+            largestRatio = std::max(largestRatio, static_cast<double>(size) / question);
+        }
+        std::this_thread::sleep_until(start + asked * 1ms);
+    }
+    const double seconds = std::chrono::duration<double>(elapsed()).count();
+    std::printf(
+        "%zu questions, %zu answers (%.1f a second), %.2f of the bytes, each answer at"
+        " most %.2f times its question\n",
+        asked, answers, answers / seconds, static_cast<double>(answerBytes) / askedBytes,
+        largestRatio);
+    EXPECT_LE(largestRatio, 1.0);
+    EXPECT_LE(answers, 20 + 20 * seconds + 1);
+    EXPECT_GE(answers, 20U);  // which the padded ones draw
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <netinet/ip.h>
+#include <netinet/udp.h>
 
 #include <enet/enet.h>
 #include <fmt/format.h>
 
 #include "tests/transport/library_fixture.h"
 #include "tests/transport/support/spoofer.h"
+#include "transport/session/link_tags.h"
 #include "transport/session/links.h"
 
 namespace transport {
@@ -51,13 +57,13 @@ protected:
     }
 
     // Everyone says something to everyone, and hears it.
-    void Trade(const std::string& mark) {
-        for (size_t round = 0; round < kRounds; ++round) {
+    void Trade(const std::string& mark, size_t rounds = kRounds) {
+        for (size_t round = 0; round < rounds; ++round) {
             for (const auto& peer : Peers) {
                 ASSERT_TRUE(peer->Send(fmt::format("{} {}", mark, round)));
             }
         }
-        Heard += kRounds;
+        Heard += rounds;
         for (const auto& listener : Peers) {
             for (const auto& speaker : Peers) {
                 if (speaker != listener) {
@@ -67,7 +73,7 @@ protected:
         }
     }
 
-    // Nothing but what the members said has reached them, and nobody has gone.
+    // Nothing but what the members said has reached them, and that once, and nobody has gone.
     void ExpectUntouched(const std::string& mark) {
         std::this_thread::sleep_for(1s);  // what got through would have arrived by now
         Trade(mark);
@@ -76,6 +82,7 @@ protected:
             EXPECT_EQ(log.SessionLost, 0);
             EXPECT_THAT(log.Destroyed, testing::IsEmpty());
             for (const auto& [from, messages] : log.Messages) {
+                EXPECT_EQ(messages.size(), Heard) << "from " << from;
                 for (const std::string& message : messages) {
                     EXPECT_TRUE(message.starts_with(mark)) << '"' << message << "\" from " << from;
                 }
@@ -181,6 +188,60 @@ TEST_F(ThreeMembersTest, AnEarlierBattleReplayedFromItsAddressesReachesNobody) {
         StartBattle("now");
         for (const auto& packet : spoofer.Recorded) {
             spoofer.Replay(packet);
+        }
+        ExpectUntouched("now");
+    });
+}
+
+// The datagram as its receiver would have sent it to its sender.
+tests::TSpoofer::TPacket Reflected(tests::TSpoofer::TPacket packet) {
+    auto* udp = reinterpret_cast<udphdr*>(packet.data() + sizeof(iphdr));
+    std::swap(udp->source, udp->dest);
+    return packet;
+}
+
+// With one byte of ENet's changed, or a number beyond those sent yet.
+std::vector<tests::TSpoofer::TPacket> Altered(const tests::TSpoofer::TPacket& packet) {
+    const size_t start = sizeof(iphdr) + sizeof(udphdr);
+    const size_t trailer = packet.size() - kTrailerSize;
+    tests::TSpoofer::TPacket changed = packet;
+    changed[start + (trailer - start) / 2 + 1] ^= 0x20;
+    tests::TSpoofer::TPacket renumbered = packet;
+    renumbered[trailer + kSequenceSize - 1] ^= 0x40;
+    return {changed, renumbered};
+}
+
+// A reader of the wire records a battle, waits until ENet's 16-bit numbers have come round to half
+// of what it saw, and sends everything as it was, back to its senders, and changed.
+TEST_F(ThreeMembersTest, WhatAReaderOfTheWireSawReachesNobodyAgain) {
+    tests::InOwnNetwork([&] {
+        constexpr size_t kBatch = 2000;
+        constexpr size_t kRecorded = 1000;
+        constexpr size_t kUntilHalfOfIt = 65536 - kRecorded / 2;
+        StartBattle("now");
+        Trade("now", kBatch);
+        tests::TSpoofer spoofer;
+        std::atomic<bool> ended = false;
+        std::thread recorder([&] {
+            spoofer.Record(Transport.FirstPort(), tests::TIsolatedTransport::kPortCount, ended);
+        });
+        Trade("now", kRecorded);
+        ended = true;
+        recorder.join();
+        ASSERT_GT(spoofer.Recorded.size(), kRecorded);
+
+        for (size_t sent = 0; sent < kUntilHalfOfIt; sent += kBatch) {
+            Trade("now", std::min(kBatch, kUntilHalfOfIt - sent));
+        }
+        for (const auto& packet : spoofer.Recorded) {
+            if (packet.size() < sizeof(iphdr) + sizeof(udphdr) + kTrailerSize + 8) {
+                continue;
+            }
+            spoofer.Replay(packet);
+            spoofer.Replay(Reflected(packet));
+            for (const auto& altered : Altered(packet)) {
+                spoofer.Replay(altered);
+            }
         }
         ExpectUntouched("now");
     });

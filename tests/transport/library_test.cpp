@@ -107,8 +107,8 @@ TEST_F(LibraryTest, LastWordsArriveBeforeTheDepartureDespiteJunk) {
     ASSERT_TRUE(host->Await([](TPeerLog& log) { return !log.Created.empty(); }));
 
     const auto stranger = TEndpoint::Bind(kLoopback, {Transport.FirstPort(), Transport.kPortCount});
-    for (const std::string& junk :
-         {std::string(), std::string("GFS1"), std::string(64, '\xFF'), std::string(20000, '\0')}) {
+    for (const std::string& junk : {std::string(), std::string("GFS2"), std::string("GFS1"),
+                                    std::string(64, '\xFF'), std::string(20000, '\0')}) {
         for (uint16_t port = Transport.FirstPort(); port < Transport.FirstPort() + 2; ++port) {
             stranger->SendDatagram({kLoopback, port}, platform::AsBytes(junk));
         }

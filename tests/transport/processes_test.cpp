@@ -2,6 +2,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <latch>
@@ -12,10 +13,12 @@
 #include <sys/wait.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/files.h"
 #include "tests/transport/library_fixture.h"
 #include "tests/transport/support/spoofer.h"
+#include "tests/transport/support/squatter.h"
 #include "transport/lobby/lobby_launch.h"
 
 namespace transport {
@@ -145,6 +148,20 @@ double ProcessorTime(pid_t process) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Of all the threads of a process: how often they were given a processor.
+long WakeUps(pid_t process) {
+    long count = 0;
+    for (const auto& task :
+         std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        long running = 0;
+        long waiting = 0;
+        long slices = 0;
+        std::ifstream(task.path() / "schedstat") >> running >> waiting >> slices;
+        count += slices;
+    }
+    return count;
+}
+
 // Of a core, over the flood. A sanitizer's checks are no part of the game as it ships, and about
 // double what each datagram costs it.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -226,6 +243,55 @@ TEST_F(ProcessesTest, HalfOpenCallersKeepNoJoinerOutAndCostTheHostLittle) {
             std::printf("%d callers%s: joined in %.0f ms, the host used %.1f %% of a core\n",
                         callers, real ? " at real addresses" : "",
                         std::chrono::duration<double, std::milli>(joined).count(), 100 * share);
+        }
+        kill(hostProcess, SIGKILL);
+        waitpid(hostProcess, nullptr, 0);
+    });
+}
+
+// Callers that finish the handshake and say nothing, a thousand times a second from one address
+// and port, and as often from 64 addresses: five joiners in a row get in, each within 2 s.
+TEST_F(ProcessesTest, SquattersKeepNoJoinerOutAndCostTheHostLittle) {
+    tests::InOwnNetwork([&] {
+        const pid_t hostProcess = StartHostProcess();
+        ASSERT_EQ(AwaitReport("host"), "open");
+        constexpr double kCallsPerSecond = 1000;
+        for (const size_t addresses : {1, 64}) {
+            SCOPED_TRACE(fmt::format("squatters at {} addresses", addresses));
+            const double timeBefore = ProcessorTime(hostProcess);
+            const long wakeUpsBefore = WakeUps(hostProcess);
+            const auto floodStart = std::chrono::steady_clock::now();
+            std::atomic<bool> stop = false;
+            size_t squatted = 0;
+            std::thread flood([&] {
+                squatted = tests::TSquatter::Flood({transport::kLoopback, Transport.FirstPort()},
+                                                   addresses, kCallsPerSecond, stop);
+            });
+            std::this_thread::sleep_for(3s);  // every link slot would be taken by now
+            std::vector<double> joins;
+            for (int joiner = 0; joiner < 5; ++joiner) {
+                std::chrono::steady_clock::time_point chosen;
+                const auto peer =
+                    MakePeer({.WhileChoosing = [&] { chosen = std::chrono::steady_clock::now(); }});
+                EXPECT_TRUE(peer->Enter());
+                const std::chrono::duration<double, std::milli> joined =
+                    std::chrono::steady_clock::now() - chosen;
+                EXPECT_LT(joined, 2s);
+                joins.push_back(joined.count());
+                peer->Release();
+            }
+            stop = true;
+            flood.join();
+            const std::chrono::duration<double> flooded =
+                std::chrono::steady_clock::now() - floodStart;
+            const double share = (ProcessorTime(hostProcess) - timeBefore) / flooded.count();
+            EXPECT_LT(share, kAnsweredFloodShare);
+            std::printf(
+                "squatters at %zu addresses, %.0f links a second: joined in %s ms, the host"
+                " used %.1f %% of a core, woken %.0f times a second\n",
+                addresses, static_cast<double>(squatted) / flooded.count(),
+                fmt::format("{:.0f}", fmt::join(joins, ", ")).c_str(), 100 * share,
+                static_cast<double>(WakeUps(hostProcess) - wakeUpsBefore) / flooded.count());
         }
         kill(hostProcess, SIGKILL);
         waitpid(hostProcess, nullptr, 0);

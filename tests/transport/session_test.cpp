@@ -29,6 +29,10 @@ struct TRecordingLinks final : DLinks {
     }
     void SendLossy(TLinkId link, platform::TByteView) override { ++KeepAlives[link]; }
     void Drop(TLinkId link, TLinkEnd) override { Dropped[link] = true; }
+    void Answer(TAddress to, size_t, platform::TByteView datagram) override {
+        SendDatagram(to, datagram);
+    }
+    void Admit(TLinkId) override {}
     void SendDatagram(TAddress, platform::TByteView datagram) override {
         Datagrams.emplace_back(platform::AsText(datagram));
     }

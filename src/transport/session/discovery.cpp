@@ -8,7 +8,7 @@ namespace transport {
 namespace {
 
 // To ENet the first byte would mean a compressed datagram, which no link sends.
-constexpr std::string_view kSignature = "GFS1";
+constexpr std::string_view kSignature = "GFS2";
 
 // A 32-bit FNV-1a checksum. It keeps the password out of broadcasts and proves nothing: the host
 // checks the password itself when the seeker joins.
@@ -20,12 +20,31 @@ uint32_t TagOf(std::string_view password) {
     return tag;
 }
 
+size_t SizeOf(const TDatagram& datagram) {
+    return kSignature.size() + Encode(datagram).size();
+}
+
 }  // namespace
 
+size_t AnswerSizeFor(const TDatagram& datagram) {
+    if (std::holds_alternative<TQuery>(datagram)) {
+        return SizeOf(TOffer{.Name = std::string(kMaxNameSize, ' ')});
+    }
+    return std::holds_alternative<TKnock>(datagram) ? SizeOf(TPass{}) : 0;
+}
+
 TQuery QueryFor(const TSessionKey& key) {
-    return {.Provider = key.Provider,
-            .Application = key.Application,
-            .PasswordTag = TagOf(key.Password)};
+    TQuery query{.Provider = key.Provider,
+                 .Application = key.Application,
+                 .PasswordTag = TagOf(key.Password)};
+    query.Padding.resize(AnswerSizeFor(query) - SizeOf(query));
+    return query;
+}
+
+TKnock KnockFor(uint64_t nonce, const TPublicKey& caller) {
+    TKnock knock{.Nonce = nonce, .Caller = caller};
+    knock.Padding.resize(AnswerSizeFor(knock) - SizeOf(knock));
+    return knock;
 }
 
 bool IsDiscoveryDatagram(platform::TByteView bytes) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <span>
+#include <utility>
 
 #include <enet/enet.h>
 #include <fcntl.h>
@@ -24,7 +25,10 @@ constexpr uint32_t kAcknowledgeLimit = 30000;  // the session notices a silent m
 constexpr int32_t kLeavePatience = 3000;
 constexpr int32_t kLeaveLimit = 10000;
 constexpr uint32_t kKnockInterval = 100;
-constexpr uint32_t kCookiePeriod = 8000;  // a cookie is good for one or two
+constexpr uint32_t kProofPeriod = 8000;  // a pass is good for one or two
+// For one address; also its most at once.
+constexpr double kAnswersPerSecond = 20;
+constexpr double kNewLinksPerSecond = 4;
 
 constexpr size_t kMaxPacketSize = 4096;
 constexpr size_t kMaxBacklog = 16384;
@@ -92,19 +96,32 @@ ENetHost& HostOf(const ENetBuffer* buffers, size_t count) {
     return *reinterpret_cast<ENetHost*>(const_cast<uint8_t*>(base));
 }
 
-// ENet has put the link's connect id, or 0 for none, where the tag goes.
-uint32_t Tag(const ENetBuffer* buffers, size_t count) {
-    const auto pieces = std::span(buffers, count);
-    const auto* header = static_cast<const uint8_t*>(pieces.front().data);
+uint32_t Checksum(const ENetBuffer* buffers, size_t count) {
+    ENetHost& host = HostOf(buffers, count);
+    return count == 1 ? EndpointOf(host).Passed() : EndpointOf(host).Seal(host);
+}
+
+// Where ENet keeps a link's connect id in the header, or 0 in a connect request.
+size_t FieldOffset(const uint8_t* header) {
     const bool timed = (header[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0;
-    uint32_t connectId = 0;
-    std::memcpy(&connectId, header + (timed ? sizeof(ENetProtocolHeader) : sizeof(uint16_t)),
-                sizeof(connectId));
-    TLinkTag tag(EndpointOf(HostOf(buffers, count)).KeyOf(connectId));
-    for (const ENetBuffer& piece : pieces) {
-        tag.Add({static_cast<const uint8_t*>(piece.data), piece.dataLength});
+    return timed ? sizeof(ENetProtocolHeader) : sizeof(uint16_t);
+}
+
+uint32_t FieldOf(platform::TByteView datagram) {
+    uint32_t field = 0;
+    const size_t offset = FieldOffset(datagram.data());
+    if (datagram.size() >= offset + sizeof(field)) {
+        std::memcpy(&field, datagram.data() + offset, sizeof(field));
     }
-    return tag.Finish();
+    return field;
+}
+
+bool IsSame(TAddress one, TAddress other) {
+    return one.Ip == other.Ip && one.Port == other.Port;
+}
+
+uint32_t Age(uint32_t since) {
+    return enet_time_get() - since;
 }
 
 // Called by somebody who has not yet acknowledged our answer.
@@ -129,12 +146,16 @@ std::unique_ptr<TEndpoint> TEndpoint::Bind(TIpAddress ip, TPortRange ports) {
     return nullptr;
 }
 
-TEndpoint::TEndpoint(ENetHost& host) : Host_(host), Secret_(RandomLinkKey()) {
+TEndpoint::TEndpoint(ENetHost& host)
+    : Host_(host),
+      Secret_(RandomLinkKey()),
+      OwnKeys_{NewKeyPair(), NewKeyPair()},
+      OwnKeysPeriod_(enet_time_get() / kProofPeriod) {
     fcntl(host.socket, F_SETFD, FD_CLOEXEC);
     host.maximumPacketSize = kMaxPacketSize;
     host.maximumWaitingData = kMaxWaitingBytes;
     host.intercept = Intercept;
-    host.checksum = Tag;
+    host.checksum = Checksum;
     host.peers[0].data = this;
 }
 
@@ -161,6 +182,9 @@ void TEndpoint::Pump(DLinkEvents& events) {
     // The limit above only stops the reading: what has been read already must not wait.
     while (enet_host_check_events(&Host_, &event) > 0) {
         Report(event, events);
+    }
+    for (const TLinkId link : std::exchange(Evicted_, {})) {
+        events.Closed(link, TLinkEnd::Dropped);
     }
     for (const auto& [from, datagram] : std::exchange(Datagrams_, {})) {
         events.DatagramReceived(from, datagram);
@@ -197,13 +221,16 @@ void TEndpoint::Leave(const platform::TClock& clock) {
 }
 
 TLinkId TEndpoint::Dial(TAddress address) {
-    const auto inUse = std::ranges::count_if(PeersOf(Host_), [](const ENetPeer& peer) {
-        return peer.state != ENET_PEER_STATE_DISCONNECTED && !IsHalfOpen(peer);
+    const auto inUse = std::ranges::count_if(PeersOf(Host_), [&](const ENetPeer& peer) {
+        return peer.state != ENET_PEER_STATE_DISCONNECTED && Slots_.at(peer.incomingPeerID).Trusted;
     });
-    if (inUse + Calls_.size() >= kMaxLinks) {
+    const auto waiting = std::ranges::count_if(
+        Calls_, [&](const TCall& call) { return PeerOf(call.Link) == nullptr; });
+    if (std::cmp_greater_equal(inUse + waiting, kMaxLinks)) {
         return TLinkId::None;
     }
-    TCall& call = Calls_.emplace_back(TCall{.Link = TLinkId{++LinkCount_}, .Address = address});
+    TCall& call = Calls_.emplace_back(
+        TCall{.Link = TLinkId{++LinkCount_}, .Address = address, .Pair = NewKeyPair()});
     randombytes_buf(&call.Nonce, sizeof(call.Nonce));
     Knock(call);
     return call.Link;
@@ -232,24 +259,63 @@ void TEndpoint::SendDatagram(TAddress to, platform::TByteView datagram) {
     enet_socket_send(Host_.socket, &target, &buffer, 1);
 }
 
-const TLinkKey& TEndpoint::KeyOf(uint32_t connectId) {
+void TEndpoint::Answer(TAddress to, size_t askedWith, platform::TByteView datagram) {
+    if (datagram.size() <= askedWith && MayAnswer(to)) {
+        SendDatagram(to, datagram);
+    }
+}
+
+void TEndpoint::Admit(TLinkId link) {
+    if (ENetPeer* peer = PeerOf(link)) {
+        Slots_.at(peer->incomingPeerID).Trusted = true;
+    }
+}
+
+// ENet has put the link's connect id where the tag would go, or 0 in a connect request, and hands
+// over its pieces of the datagram. They are sent as one, with the trailer after them.
+uint32_t TEndpoint::Seal(ENetHost& host) {
+    const auto pieces = std::span(host.buffers, host.bufferCount);
+    const auto* header = static_cast<const uint8_t*>(pieces.front().data);
+    uint32_t connectId = 0;
+    std::memcpy(&connectId, header + FieldOffset(header), sizeof(connectId));
+    TSlot* slot = SlotOf(connectId);
+    if (connectId == 0 && pieces.size() > 1 &&
+        pieces[1].dataLength >= sizeof(ENetProtocolConnect)) {
+        const auto* command = static_cast<const ENetProtocolConnect*>(pieces[1].data);
+        const uint16_t caller = ntohs(command->outgoingPeerID);
+        if ((command->header.command & ENET_PROTOCOL_COMMAND_MASK) ==
+                ENET_PROTOCOL_COMMAND_CONNECT &&
+            caller < Host_.peerCount) {
+            slot = &Slots_.at(caller);
+        }
+    }
+    TTrailerMaker maker(slot != nullptr ? slot->Keys.Send : Secret_,
+                        slot != nullptr ? ++slot->Sent : 1);
+    size_t size = 0;
+    for (const ENetBuffer& piece : pieces) {
+        if (size + piece.dataLength + kTrailerSize > Sealed_.size()) {
+            return connectId;  // ENet makes none so large
+        }
+        const platform::TByteView bytes(static_cast<const uint8_t*>(piece.data), piece.dataLength);
+        maker.Add(bytes);
+        std::ranges::copy(bytes, Sealed_.begin() + static_cast<std::ptrdiff_t>(size));
+        size += bytes.size();
+    }
+    std::ranges::copy(maker.Finish(), Sealed_.begin() + static_cast<std::ptrdiff_t>(size));
+    host.buffers[0] = {.data = Sealed_.data(), .dataLength = size + kTrailerSize};
+    host.bufferCount = 1;
+    return connectId;  // which stays as it stands
+}
+
+TEndpoint::TSlot* TEndpoint::SlotOf(uint32_t connectId) {
     if (connectId == 0) {
-        return kNoLinkKey;
+        return nullptr;
     }
     const auto peers = PeersOf(Host_);
     const auto peer = std::ranges::find_if(peers, [&](const ENetPeer& candidate) {
         return candidate.connectID == connectId && candidate.state != ENET_PEER_STATE_DISCONNECTED;
     });
-    if (peer == peers.end()) {
-        return Secret_;  // which nobody else knows
-    }
-    // Both ends hold the cookie there until the first datagram of the link.
-    TSlot& slot = Slots_.at(peer->incomingPeerID);
-    if (slot.KeyedFor != connectId) {
-        slot.Key = LinkKeyOf(connectId, peer->eventData);
-        slot.KeyedFor = connectId;
-    }
-    return slot.Key;
+    return peer == peers.end() ? nullptr : &Slots_.at(peer->incomingPeerID);
 }
 
 // Answers 1 for a datagram that ENet is not to see.
@@ -261,44 +327,211 @@ int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
         endpoint.Hear(from, bytes);
         return 1;
     }
-    if (const auto request = ConnectRequestIn(bytes)) {
-        if (!endpoint.IsInvited(from, request->Cookie)) {
-            return 1;
-        }
-        endpoint.MakeRoomFor(from, request->ConnectId);
-        return 0;
+    if (bytes.size() < sizeof(uint16_t) + sizeof(uint32_t) + kTrailerSize) {
+        return 1;
     }
-    return IsExpectedLinkDatagram(bytes) ? 0 : 1;
+    const bool forNoLink = (ntohs(*reinterpret_cast<const uint16_t*>(bytes.data())) &
+                            ENET_PROTOCOL_MAXIMUM_PEER_ID) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    const bool accepted = forNoLink ? endpoint.AcceptConnectRequest(from, bytes)
+                                    : endpoint.AcceptLinkDatagram(from, bytes);
+    if (!accepted) {
+        return 1;
+    }
+    host->receivedDataLength -= kTrailerSize;
+    return 0;
+}
+
+// Passes a datagram of a link that has its tag in its direction, for the first time, and holds only
+// what our links send.
+bool TEndpoint::AcceptLinkDatagram(TAddress from, platform::TByteView bytes) {
+    const platform::TByteView inner = bytes.first(bytes.size() - kTrailerSize);
+    const size_t index =
+        ntohs(*reinterpret_cast<const uint16_t*>(bytes.data())) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    if (index >= Host_.peerCount || !IsExpectedLinkDatagram(inner)) {
+        return false;
+    }
+    const ENetPeer& peer = Host_.peers[index];
+    TSlot& slot = Slots_.at(index);
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || slot.ConnectId != peer.connectID ||
+        !IsSame(FromEnet(peer.address), from) || FieldOf(inner) != peer.connectID) {
+        return false;
+    }
+    const std::optional<uint64_t> sequence = CheckTrailer(slot.Keys.Receive, bytes);
+    if (!sequence || !slot.Received.IsNew(*sequence)) {
+        return false;
+    }
+    slot.Received.Take(*sequence);
+    Accepted_ = FieldOf(inner);
+    return true;
+}
+
+// Passes a connect request tagged with the keys of a pass that its caller has shown, and for the
+// only link that the pass is good for.
+bool TEndpoint::AcceptConnectRequest(TAddress from, platform::TByteView bytes) {
+    const platform::TByteView inner = bytes.first(bytes.size() - kTrailerSize);
+    const std::optional<TConnectRequest> request = ConnectRequestIn(inner);
+    if (!request || request->ConnectId == 0) {
+        return false;
+    }
+    const auto shown = std::ranges::find_if(Shown_, [&](TShown& candidate) {
+        if (!IsSame(candidate.Caller, from)) {
+            return false;
+        }
+        const std::optional<uint64_t> sequence = CheckTrailer(candidate.Keys.Receive, bytes);
+        if (!sequence || !candidate.Received.IsNew(*sequence)) {
+            return false;
+        }
+        candidate.Received.Take(*sequence);
+        return true;
+    });
+    if (shown == Shown_.end() ||
+        (shown->ConnectId != 0 && shown->ConnectId != request->ConnectId)) {
+        return false;
+    }
+    shown->ConnectId = request->ConnectId;
+    if (SlotOf(request->ConnectId) != nullptr) {
+        return false;  // a repeat for a link that we have, or a name taken by another link
+    }
+    MakeRoomFor(from, request->ConnectId);
+    if (ENetPeer* free = FreePeer()) {
+        TSlot& slot = Slots_.at(free->incomingPeerID);  // ENet takes the first
+        slot = {.ConnectId = request->ConnectId,
+                .CalledAt = enet_time_get(),
+                .Keys = shown->Keys,
+                .Received = shown->Received};
+    }
+    Accepted_ = FieldOf(inner);
+    return true;
 }
 
 void TEndpoint::Hear(TAddress from, platform::TByteView bytes) {
     const std::optional<TDatagram> datagram = DecodeDatagram(bytes);
-    if (const auto* knock = datagram ? std::get_if<TKnock>(&*datagram) : nullptr) {
-        const uint32_t cookie = CookieOf(Secret_, from, enet_time_get() / kCookiePeriod);
-        SendDatagram(from, EncodeDatagram(TPass{.Nonce = knock->Nonce, .Cookie = cookie}));
-    } else if (const auto* pass = datagram ? std::get_if<TPass>(&*datagram) : nullptr) {
+    if (!datagram) {
+        return;
+    }
+    if (const auto* knock = std::get_if<TKnock>(&*datagram)) {
+        if (bytes.size() >= AnswerSizeFor(*knock) && MayAnswer(from)) {
+            RenewOwnKeys();
+            const TPass pass{.Nonce = knock->Nonce,
+                             .Proof = ProofOf(Secret_, from, knock->Caller, OwnKeysPeriod_),
+                             .Callee = OwnKeys_[0].Public};
+            SendDatagram(from, EncodeDatagram(pass));
+        }
+    } else if (const auto* pass = std::get_if<TPass>(&*datagram)) {
         if (Passes_.size() < kMaxEventsPerPump) {
             Passes_.emplace_back(from, *pass);
         }
+    } else if (const auto* shown = std::get_if<TShowPass>(&*datagram)) {
+        HearShownPass(from, *shown);
     } else if (Datagrams_.size() < kMaxEventsPerPump) {
         Datagrams_.emplace_back(from, platform::TBytes(bytes.begin(), bytes.end()));
     }
 }
 
-// A caller dials us once at a time, and a caller who never finishes gives way to the next, so that
-// those at real addresses hold no link for long either.
-void TEndpoint::MakeRoomFor(TAddress caller, uint32_t connectId) {
-    for (ENetPeer& peer : PeersOf(Host_)) {
-        const TAddress address = FromEnet(peer.address);
-        if (IsHalfOpen(peer) && address.Ip == caller.Ip && address.Port == caller.Port &&
-            peer.connectID != connectId) {
-            Forget(peer);
+// Keeps the keys that a pass gives its caller, a few for each address and the newest overall.
+void TEndpoint::HearShownPass(TAddress from, const TShowPass& shown) {
+    std::erase_if(Shown_, [](const TShown& old) { return Age(old.Since) >= 2 * kProofPeriod; });
+    const bool known = std::ranges::any_of(Shown_, [&](const TShown& old) {
+        return IsSame(old.Caller, from) && old.CallerKey == shown.Caller;
+    });
+    const TKeyPair* own = known ? nullptr : OwnKeyFor(from, shown);
+    const std::optional<TLinkKeys> keys = own && Allows(from.Ip, &TAllowance::NewLinks)
+                                              ? CalleeKeys(*own, shown.Caller)
+                                              : std::nullopt;
+    if (!keys) {
+        return;
+    }
+    const auto sameIp = [&](const TShown& old) { return old.Caller.Ip == from.Ip; };
+    if (std::cmp_greater_equal(std::ranges::count_if(Shown_, sameIp), kMaxStrangersPerIp)) {
+        Shown_.erase(std::ranges::find_if(Shown_, sameIp));
+    }
+    if (Shown_.size() >= kMaxShownPasses) {
+        Shown_.erase(Shown_.begin());
+    }
+    Shown_.push_back(
+        {.Caller = from, .CallerKey = shown.Caller, .Keys = *keys, .Since = enet_time_get()});
+}
+
+// Ours of the period in which the pass was given, if it was given to that caller for that key.
+const TKeyPair* TEndpoint::OwnKeyFor(TAddress caller, const TShowPass& shown) {
+    RenewOwnKeys();
+    for (size_t age = 0; age < OwnKeys_.size(); ++age) {
+        const TProof proof =
+            ProofOf(Secret_, caller, shown.Caller, OwnKeysPeriod_ - static_cast<uint32_t>(age));
+        if (sodium_memcmp(proof.data(), shown.Proof.data(), proof.size()) == 0) {
+            return &OwnKeys_.at(age);
         }
     }
-    MakeRoom();
-    if (ENetPeer* free = FreePeer()) {
-        Slots_.at(free->incomingPeerID).CalledAt = enet_time_get();  // ENet takes the first
+    return nullptr;
+}
+
+// A key pair lives for two periods, so that a reader of the wire who learns it later learns little.
+void TEndpoint::RenewOwnKeys() {
+    const uint32_t period = enet_time_get() / kProofPeriod;
+    if (period == OwnKeysPeriod_) {
+        return;
     }
+    OwnKeys_[1] = period == OwnKeysPeriod_ + 1 ? OwnKeys_[0] : NewKeyPair();
+    OwnKeys_[0] = NewKeyPair();
+    OwnKeysPeriod_ = period;
+}
+
+// Token buckets for each address, of those heard last.
+bool TEndpoint::Allows(TIpAddress ip, double TAllowance::*bucket) {
+    const uint32_t now = enet_time_get();
+    auto allowance = Allowances_.find(ip);
+    if (allowance == Allowances_.end()) {
+        if (Allowances_.size() >= kMaxAllowances) {
+            Allowances_.erase(std::ranges::min_element(
+                Allowances_, {}, [](const auto& entry) { return entry.second.Last; }));
+        }
+        allowance = Allowances_
+                        .emplace(ip, TAllowance{.Answers = kAnswersPerSecond,
+                                                .NewLinks = kNewLinksPerSecond,
+                                                .Last = now})
+                        .first;
+    }
+    TAllowance& left = allowance->second;
+    const double seconds = (now - left.Last) / 1000.0;
+    left.Answers = std::min(kAnswersPerSecond, left.Answers + seconds * kAnswersPerSecond);
+    left.NewLinks = std::min(kNewLinksPerSecond, left.NewLinks + seconds * kNewLinksPerSecond);
+    left.Last = now;
+    if (left.*bucket < 1) {
+        return false;
+    }
+    left.*bucket -= 1;
+    return true;
+}
+
+bool TEndpoint::MayAnswer(TAddress to) {
+    return Allows(to.Ip, &TAllowance::Answers);
+}
+
+// A caller dials us once at a time, and callers who are not yet members give way, oldest first, to
+// new ones, a few for each address; so that those at real addresses hold no link for long either.
+void TEndpoint::MakeRoomFor(TAddress caller, uint32_t connectId) {
+    ENetPeer* oldestOfIp = nullptr;
+    size_t ofIp = 0;
+    for (ENetPeer& peer : PeersOf(Host_)) {
+        const TAddress address = FromEnet(peer.address);
+        const TSlot& slot = Slots_.at(peer.incomingPeerID);
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED || slot.Trusted || address.Ip != caller.Ip) {
+            continue;
+        }
+        if (IsHalfOpen(peer) && address.Port == caller.Port && peer.connectID != connectId) {
+            Forget(peer);
+            continue;
+        }
+        ++ofIp;
+        if (oldestOfIp == nullptr ||
+            Age(slot.CalledAt) > Age(Slots_.at(oldestOfIp->incomingPeerID).CalledAt)) {
+            oldestOfIp = &peer;
+        }
+    }
+    if (ofIp >= kMaxStrangersPerIp) {
+        Evict(*oldestOfIp);
+    }
+    MakeRoom();
 }
 
 void TEndpoint::MakeRoom() {
@@ -308,15 +541,24 @@ void TEndpoint::MakeRoom() {
     ENetPeer* oldest = nullptr;
     uint32_t longest = 0;
     for (ENetPeer& peer : PeersOf(Host_)) {
-        const uint32_t waited = enet_time_get() - Slots_.at(peer.incomingPeerID).CalledAt;
-        if (IsHalfOpen(peer) && (oldest == nullptr || waited > longest)) {
+        const TSlot& slot = Slots_.at(peer.incomingPeerID);
+        const uint32_t waited = Age(slot.CalledAt);
+        if (!slot.Trusted && (oldest == nullptr || waited > longest)) {
             oldest = &peer;
             longest = waited;
         }
     }
     if (oldest != nullptr) {
-        Forget(*oldest);
+        Evict(*oldest);
     }
+}
+
+// The session hears of it at the next pump: ENet is reading now.
+void TEndpoint::Evict(ENetPeer& peer) {
+    if (const TLinkId link = Slots_.at(peer.incomingPeerID).Link; link != TLinkId::None) {
+        Evicted_.push_back(link);
+    }
+    Forget(peer);
 }
 
 ENetPeer* TEndpoint::FreePeer() const {
@@ -331,15 +573,13 @@ void TEndpoint::Forget(ENetPeer& peer) {
     Slots_.at(peer.incomingPeerID) = {};
 }
 
-bool TEndpoint::IsInvited(TAddress caller, uint32_t cookie) const {
-    const uint32_t period = enet_time_get() / kCookiePeriod;
-    return cookie == CookieOf(Secret_, caller, period) ||
-           cookie == CookieOf(Secret_, caller, period - 1);
-}
-
 void TEndpoint::Knock(TCall& call) {
     call.LastKnock = enet_time_get();
-    SendDatagram(call.Address, EncodeDatagram(TKnock{call.Nonce}));
+    if (call.Shown) {
+        SendDatagram(call.Address, EncodeDatagram(*call.Shown));
+    } else {
+        SendDatagram(call.Address, EncodeDatagram(KnockFor(call.Nonce, call.Pair.Public)));
+    }
 }
 
 void TEndpoint::FollowPasses() {
@@ -347,13 +587,18 @@ void TEndpoint::FollowPasses() {
         const TAddress from = heard.first;
         const TPass pass = heard.second;
         const auto call = std::ranges::find_if(Calls_, [&](const TCall& candidate) {
-            return candidate.Nonce == pass.Nonce && candidate.Address.Ip == from.Ip &&
-                   candidate.Address.Port == from.Port;
+            return candidate.Nonce == pass.Nonce && !candidate.Shown &&
+                   IsSame(candidate.Address, from);
         });
-        if (call != Calls_.end() && Connect(*call, pass.Cookie)) {
-            Calls_.erase(call);
+        if (call != Calls_.end()) {
+            Connect(*call, pass);
         }
     }
+    // The pass is shown again until the link is up, for it may be lost.
+    std::erase_if(Calls_, [&](const TCall& call) {
+        const ENetPeer* peer = PeerOf(call.Link);
+        return call.Shown && (peer == nullptr || peer->state == ENET_PEER_STATE_CONNECTED);
+    });
     for (TCall& call : Calls_) {
         if (enet_time_get() - call.LastKnock >= kKnockInterval) {
             Knock(call);
@@ -361,19 +606,28 @@ void TEndpoint::FollowPasses() {
     }
 }
 
-bool TEndpoint::Connect(const TCall& call, uint32_t cookie) {
-    // ENet numbers the link with the next value of its seed.
+bool TEndpoint::Connect(TCall& call, const TPass& pass) {
+    const std::optional<TLinkKeys> keys = CallerKeys(call.Pair, pass.Callee);
+    if (!keys) {
+        return false;
+    }
+    // ENet numbers the link with the next value of its seed, which no other link may bear.
     do {
         randombytes_buf(&Host_.randomSeed, sizeof(Host_.randomSeed));
-    } while (Host_.randomSeed + 1 == 0);
+    } while (Host_.randomSeed + 1 == 0 || SlotOf(Host_.randomSeed + 1) != nullptr);
     MakeRoom();
     const ENetAddress target = ToEnet(call.Address);
-    ENetPeer* peer = enet_host_connect(&Host_, &target, 1, cookie);
+    ENetPeer* peer = enet_host_connect(&Host_, &target, 1, 0);
     if (peer == nullptr) {
         return false;
     }
-    peer->eventData = cookie;  // where the callee keeps it
-    Slots_.at(peer->incomingPeerID).Link = call.Link;
+    Slots_.at(peer->incomingPeerID) = {.Link = call.Link,
+                                       .ConnectId = peer->connectID,
+                                       .CalledAt = enet_time_get(),
+                                       .Trusted = true,
+                                       .Keys = *keys};
+    call.Shown = TShowPass{.Caller = call.Pair.Public, .Proof = pass.Proof};
+    Knock(call);  // the pass goes before the connect request
     return true;
 }
 

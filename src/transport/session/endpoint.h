@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,8 +21,10 @@ struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier)
 namespace transport {
 
 // One UDP socket, with ENet's links and the discovery datagrams on it. It has no lock, and only
-// Wait may be called beside another operation. Every datagram of a link carries a tag keyed for
-// that link, and a caller is given a link only with a cookie that it has fetched from this address.
+// Wait may be called beside another operation. A caller is given a link only with a pass that it
+// has fetched from this address, and the pass carries the callee's half of an ephemeral key
+// exchange. Every datagram of a link then carries its number in its direction and a tag keyed for
+// that direction of that link (see docs/protocol.md).
 class TEndpoint final : public DLinks {
 public:
     static constexpr TIpAddress kEveryInterface = 0;
@@ -50,40 +54,81 @@ public:
     void SendLossy(TLinkId link, platform::TByteView message) override;
     void Drop(TLinkId link, TLinkEnd reason) override;
     void SendDatagram(TAddress to, platform::TByteView datagram) override;
+    void Answer(TAddress to, size_t askedWith, platform::TByteView datagram) override;
+    void Admit(TLinkId link) override;
 
-    // That of the link that ENet numbered so: the key of a datagram's tag.
-    const TLinkKey& KeyOf(uint32_t connectId);
+    // For ENet's checksum hook: seals the datagram that the host is sending, or passes the one that
+    // it has received and that was accepted before it saw it.
+    uint32_t Seal(_ENetHost& host);
+    uint32_t Passed() const { return Accepted_; }
 
 private:
     // A full session, and as many callers again.
     static constexpr size_t kMaxLinks = 32;
 
+    // Links of callers who are not yet members, and passes shown, for each address.
+    static constexpr size_t kMaxStrangersPerIp = 2;
+    static constexpr size_t kMaxShownPasses = 64;
+    static constexpr size_t kMaxAllowances = 1024;    // addresses
+    static constexpr size_t kMaxDatagramSize = 4096;  // ENet's
+
     struct TSlot {
         TLinkId Link = TLinkId::None;
-        size_t Backlog = 0;     // messages that have not been acknowledged
-        uint32_t KeyedFor = 0;  // the connect id of the link whose key this is
-        uint32_t CalledAt = 0;  // ENet's time, when the link was asked for
-        TLinkKey Key{};
+        size_t Backlog = 0;      // messages that have not been acknowledged
+        uint32_t ConnectId = 0;  // of the link whose keys these are
+        uint32_t CalledAt = 0;   // ENet's time, when the link was asked for
+        bool Trusted = false;    // dialled by us, or its caller has become a member
+        TLinkKeys Keys;
+        uint64_t Sent = 0;  // datagrams
+        TReplayWindow Received;
     };
 
-    // A link dialled that waits for its pass.
+    // A link dialled, until it is connected.
     struct TCall {
         TLinkId Link = TLinkId::None;
         TAddress Address;
         uint64_t Nonce = 0;
         uint32_t LastKnock = 0;  // ENet's time
+        TKeyPair Pair;
+        std::optional<TShowPass> Shown;  // once a pass has come
     };
+
+    // A pass that a caller has shown, with the keys that it gives.
+    struct TShown {
+        TAddress Caller;
+        TPublicKey CallerKey{};
+        TLinkKeys Keys;
+        uint32_t Since = 0;      // ENet's time
+        uint32_t ConnectId = 0;  // the only link that the pass is good for, once it has asked
+        TReplayWindow Received;
+    };
+
+    // What an address may still have now.
+    struct TAllowance {
+        double Answers = 0;
+        double NewLinks = 0;  // passes shown
+        uint32_t Last = 0;    // ENet's time
+    };
+
+    bool AcceptLinkDatagram(TAddress from, platform::TByteView bytes);
+    bool AcceptConnectRequest(TAddress from, platform::TByteView bytes);
+    TSlot* SlotOf(uint32_t connectId);
+    bool Allows(TIpAddress ip, double TAllowance::*bucket);
+    bool MayAnswer(TAddress to);
+    void HearShownPass(TAddress from, const TShowPass& shown);
+    const TKeyPair* OwnKeyFor(TAddress caller, const TShowPass& shown);
+    void RenewOwnKeys();
+    void Evict(_ENetPeer& peer);
 
     static int Intercept(_ENetHost* host, _ENetEvent* event);
     void Hear(TAddress from, platform::TByteView bytes);
-    bool IsInvited(TAddress caller, uint32_t cookie) const;
     void MakeRoomFor(TAddress caller, uint32_t connectId);
     void MakeRoom();
     _ENetPeer* FreePeer() const;
     void Forget(_ENetPeer& peer);
     void Knock(TCall& call);
     void FollowPasses();
-    bool Connect(const TCall& call, uint32_t cookie);
+    bool Connect(TCall& call, const TPass& pass);
 
     void Report(const _ENetEvent& event, DLinkEvents& events);
     void ReportBrokenLinks(DLinkEvents& events);
@@ -98,7 +143,14 @@ private:
     std::vector<std::pair<TAddress, platform::TBytes>> Datagrams_;
     std::vector<TCall> Calls_;
     std::vector<std::pair<TAddress, TPass>> Passes_;
-    const TLinkKey Secret_;  // of the cookies
+    std::vector<TShown> Shown_;
+    std::vector<TLinkId> Evicted_;
+    std::map<TIpAddress, TAllowance> Allowances_;
+    const TLinkKey Secret_;            // of the proofs
+    std::array<TKeyPair, 2> OwnKeys_;  // of this period of the proofs and of the one before
+    uint32_t OwnKeysPeriod_ = 0;
+    uint32_t Accepted_ = 0;  // what ENet is to find in the header of the datagram that it reads
+    std::array<uint8_t, kMaxDatagramSize + kTrailerSize> Sealed_{};
 };
 
 }  // namespace transport

@@ -93,9 +93,7 @@ std::optional<TConnectRequest> ConnectRequestIn(platform::TByteView bytes) try {
     }
     TByteReader connectId(command);
     connectId.Seek(offsetof(ENetProtocolConnect, connectID));
-    return TConnectRequest{
-        .ConnectId = connectId.ReadU32(),  // ENet sends it in the order of its machine
-        .Cookie = U32At(command, offsetof(ENetProtocolConnect, data))};
+    return TConnectRequest{.ConnectId = connectId.ReadU32()};  // in the order of ENet's machine
 } catch (const platform::EReadError&) {
     return std::nullopt;
 }

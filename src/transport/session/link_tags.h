@@ -1,39 +1,79 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include <sodium.h>
 
 #include "platform/bytes.h"
 #include "transport/session/address.h"
 
-// Keyed tags, by which a datagram proves that it comes from its link's real peer.
+// The keys of a link, which its two ends agree by an ephemeral key exchange, and the tags by which
+// a datagram proves that it comes from the link's other end, in that direction, and only once.
 namespace transport {
 
 using TLinkKey = std::array<uint8_t, 32>;
-
-// For what belongs to no link yet.
-constexpr TLinkKey kNoLinkKey{};
+using TPublicKey = std::array<uint8_t, crypto_kx_PUBLICKEYBYTES>;
+using TProof = std::array<uint8_t, 16>;
 
 TLinkKey RandomLinkKey();
 
-// Both numbers travel only in the connect request, so nobody who cannot read the wire knows them.
-TLinkKey LinkKeyOf(uint32_t connectId, uint32_t cookie);
+struct TKeyPair {
+    TPublicKey Public{};
+    std::array<uint8_t, crypto_kx_SECRETKEYBYTES> Secret{};
+};
 
-// A 32-bit tag of bytes that may come in several pieces.
-class TLinkTag {
+TKeyPair NewKeyPair();
+
+// One key for each direction, so that a datagram sent back to its sender proves nothing.
+struct TLinkKeys {
+    TLinkKey Receive{};
+    TLinkKey Send{};
+};
+
+// Nothing for a public key that yields no secret.
+std::optional<TLinkKeys> CallerKeys(const TKeyPair& caller, const TPublicKey& callee);
+std::optional<TLinkKeys> CalleeKeys(const TKeyPair& callee, const TPublicKey& caller);
+
+// What a datagram of a link carries after ENet's bytes: the number of the datagram in its
+// direction, counted from 1, and a tag of the number and of ENet's bytes.
+constexpr size_t kSequenceSize = sizeof(uint64_t);
+constexpr size_t kTagSize = 16;
+constexpr size_t kTrailerSize = kSequenceSize + kTagSize;
+using TTrailer = std::array<uint8_t, kTrailerSize>;
+
+// Of ENet's bytes, which may come in several pieces.
+class TTrailerMaker {
 public:
-    explicit TLinkTag(const TLinkKey& key);
+    TTrailerMaker(const TLinkKey& key, uint64_t sequence);
 
     void Add(platform::TByteView bytes);
-    uint32_t Finish();
+    TTrailer Finish();
 
 private:
     crypto_generichash_state State_{};
+    uint64_t Sequence_;
 };
 
-// What a caller at an address must show in the given period to be given a link.
-uint32_t CookieOf(const TLinkKey& secret, TAddress caller, uint32_t period);
+// The sequence number of a datagram whose trailer is right for the key; nothing else.
+std::optional<uint64_t> CheckTrailer(const TLinkKey& key, platform::TByteView datagram);
+
+// Remembers which sequence numbers have come, so that no datagram is taken twice, however long
+// the battle. Datagrams may overtake each other by up to 64 places.
+class TReplayWindow {
+public:
+    bool IsNew(uint64_t sequence) const;
+    void Take(uint64_t sequence);
+
+private:
+    uint64_t Highest_ = 0;
+    uint64_t Seen_ = 0;  // bit n: Highest_ - n
+};
+
+// What a caller at an address must show, with its public key, in the given period to be given a
+// link.
+TProof ProofOf(const TLinkKey& secret, TAddress caller, const TPublicKey& key, uint32_t period);
 
 }  // namespace transport

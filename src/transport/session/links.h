@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/bytes.h"
@@ -35,6 +36,13 @@ public:
     virtual void Drop(TLinkId link, TLinkEnd reason) = 0;
 
     virtual void SendDatagram(TAddress to, platform::TByteView datagram) = 0;
+
+    // Answers a datagram that came from the address, unless the answer is larger or the address
+    // has had its share of answers.
+    virtual void Answer(TAddress to, size_t askedWith, platform::TByteView datagram) = 0;
+
+    // The caller on the link has become a member: its link no longer gives way to new callers.
+    virtual void Admit(TLinkId link) = 0;
 };
 
 class DLinkEvents {

@@ -145,8 +145,9 @@ void TSession::Closed(TLinkId link, TLinkEnd reason) {
 void TSession::DatagramReceived(TAddress from, platform::TByteView bytes) {
     const std::optional<TDatagram> datagram = DecodeDatagram(bytes);
     const TQuery* query = datagram ? std::get_if<TQuery>(&*datagram) : nullptr;
-    if (query != nullptr && TakesNewcomers() && *query == QueryFor(Description_.Key)) {
-        Links_.SendDatagram(from, EncodeDatagram(TOffer{Description_.Instance, Description_.Name}));
+    if (query != nullptr && TakesNewcomers() && query->Matches(QueryFor(Description_.Key))) {
+        Links_.Answer(from, bytes.size(),
+                      EncodeDatagram(TOffer{Description_.Instance, Description_.Name}));
     }
 }
 
@@ -265,6 +266,7 @@ void TSession::LinkCaller(TLinkId link, TPlayerId id) {
     Members_[id] = {
         .Link = link, .Address = Callers_.at(link).Address, .LastHeard = Clock_.TickCount()};
     Callers_.erase(link);
+    Links_.Admit(link);
     for (const TMessage& message : Players_.Describe(OwnId())) {
         Links_.Send(link, EncodeMessage(message));
     }

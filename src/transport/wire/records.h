@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <type_traits>
@@ -13,7 +15,7 @@
 // A record lists its fields once, for both directions:
 //     static void Fields(auto& io, auto& self) { io(self.Id); io(self.Name, kLimit); }
 // A text or a list travels as a 16-bit count and its items, a variant as its index in one byte and
-// its value. A record without fields needs no list.
+// its value, bytes of a fixed count as they stand. A record without fields needs no list.
 namespace transport {
 
 class TRecordReader {
@@ -30,6 +32,12 @@ public:
     void operator()(uint64_t& value) { value = Reader_.ReadU64(); }
     void operator()(int32_t& value) { value = Reader_.ReadI32(); }
     void operator()(TGuid& guid);
+
+    template <size_t N>
+    void operator()(std::array<uint8_t, N>& bytes) {
+        const platform::TByteView read = Reader_.ReadBytes(N);
+        std::copy(read.begin(), read.end(), bytes.begin());
+    }
 
     template <typename TList>
     void operator()(TList& list, size_t limit) {
@@ -77,6 +85,11 @@ public:
     void operator()(uint64_t value) { Writer_.WriteU64(value); }
     void operator()(int32_t value) { Writer_.WriteI32(value); }
     void operator()(const TGuid& guid);
+
+    template <size_t N>
+    void operator()(const std::array<uint8_t, N>& bytes) {
+        Writer_.WriteBytes(bytes);
+    }
 
     template <typename TList>
     void operator()(const TList& list, size_t limit) {

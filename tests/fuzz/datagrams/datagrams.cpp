@@ -80,18 +80,19 @@ TStep Fragment(int kind, uint8_t index) {
                    {0, 2, 0, 1, 0, 0, 0, 2, 0, 0, 0, index, 0, 0, 0, 2, 0, 0, 0, index}, {7});
 }
 
-// So that the host reads further than the tag, the stranger signs what it sends.
-TBytes Tagged(TBytes datagram, TEndpoint& stranger, uint32_t connectId) {
+// So that the host reads further than the tag, the stranger seals what it sends as its link's
+// datagrams are sealed.
+TBytes Tagged(TBytes datagram, TEndpoint& stranger, ENetHost& socket, uint32_t connectId) {
     const size_t slot = datagram.empty() || (datagram[0] & 0x80) != 0 ? 4 : 2;
     if (datagram.size() < slot + sizeof(connectId)) {
         return datagram;
     }
     std::memcpy(&datagram[slot], &connectId, sizeof(connectId));
-    TLinkTag tag(stranger.KeyOf(connectId));
-    tag.Add(datagram);
-    const uint32_t value = tag.Finish();
-    std::memcpy(&datagram[slot], &value, sizeof(value));
-    return datagram;
+    socket.buffers[0] = {.data = datagram.data(), .dataLength = datagram.size()};
+    socket.bufferCount = 1;
+    stranger.Seal(socket);
+    const auto* sealed = static_cast<const uint8_t*>(socket.buffers[0].data);
+    return {sealed, sealed + socket.buffers[0].dataLength};
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ void Run(platform::TByteView input) {
 
     const uint32_t connectId = strangerSocket.peers[0].connectID;
     for (const TStep& step : ReadScript(input)) {
-        stranger.SendDatagram(hostAddress, Tagged(step.Data, stranger, connectId));
+        stranger.SendDatagram(hostAddress, Tagged(step.Data, stranger, strangerSocket, connectId));
         host.Pump(session);
         session.Tick();
         CheckAwaitedFragments(hostSocket);

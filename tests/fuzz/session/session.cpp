@@ -34,6 +34,10 @@ private:
     }
     void SendLossy(TLinkId link, platform::TByteView message) override { Send(link, message); }
     void Drop(TLinkId link, TLinkEnd) override { Forget(link); }
+    void Answer(TAddress to, size_t, platform::TByteView datagram) override {
+        SendDatagram(to, datagram);
+    }
+    void Admit(TLinkId) override {}
     void SendDatagram(TAddress, platform::TByteView datagram) override {
         Require(DecodeDatagram(datagram).has_value(), "an offer can be read");
     }
@@ -58,7 +62,7 @@ void TScriptedNetwork::Perform(const TStep& step) {
         Start(step.Action == Host);
     } else if (step.Action == Call) {
         Connect(NewLink());
-    } else if (step.Action == Answer && Dialled_.erase(link) > 0) {
+    } else if (step.Action == TAction::Answer && Dialled_.erase(link) > 0) {
         Connect(link);
     } else if (step.Action == Say && Connected_.contains(link)) {
         Session_.Received(link, step.Data);

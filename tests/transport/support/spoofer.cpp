@@ -64,31 +64,45 @@ TEnetDatagram::TEnetDatagram(TLayout layout, uint16_t peerField) {
     }
 }
 
-platform::TBytes TEnetDatagram::ConnectRequest(TLayout layout, std::optional<uint32_t> cookie) {
-    platform::TBytes request =
-        TEnetDatagram(layout, uint16_t{ENET_PROTOCOL_MAXIMUM_PEER_ID})
-            .Command(ENET_PROTOCOL_COMMAND_CONNECT, ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 1, 0xFF)
-            .U16(0)       // the caller's id for the link
-            .U16(0xFFFF)  // both session ids
-            .U32(ENET_HOST_DEFAULT_MTU)
-            .U32(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE)
-            .U32(1)  // channel
-            .U32(0)  // no bandwidth limits
-            .U32(0)
-            .U32(ENET_PEER_PACKET_THROTTLE_INTERVAL)
-            .U32(ENET_PEER_PACKET_THROTTLE_ACCELERATION)
-            .U32(ENET_PEER_PACKET_THROTTLE_DECELERATION)
-            .U32(RandomWord())  // connect id
-            .U32(cookie.value_or(RandomWord()))
-            .Take();
-    if (layout == TLayout::Tagged) {
-        std::memset(&request[kTagOffset], 0, sizeof(uint32_t));
-        transport::TLinkTag tag(transport::kNoLinkKey);
-        tag.Add(request);
-        const uint32_t value = tag.Finish();
-        std::memcpy(&request[kTagOffset], &value, sizeof(value));
+platform::TBytes TEnetDatagram::ConnectRequest(TLayout layout) {
+    return TEnetDatagram(layout, uint16_t{ENET_PROTOCOL_MAXIMUM_PEER_ID})
+        .ConnectCommand(RandomWord())
+        .Trailer()
+        .Take();
+}
+
+TEnetDatagram& TEnetDatagram::ConnectCommand(uint32_t connectId) {
+    return Command(ENET_PROTOCOL_COMMAND_CONNECT, ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 1, 0xFF)
+        .U16(0)       // the caller's id for the link
+        .U16(0xFFFF)  // both session ids
+        .U32(ENET_HOST_DEFAULT_MTU)
+        .U32(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE)
+        .U32(1)  // channel
+        .U32(0)  // no bandwidth limits
+        .U32(0)
+        .U32(ENET_PEER_PACKET_THROTTLE_INTERVAL)
+        .U32(ENET_PEER_PACKET_THROTTLE_ACCELERATION)
+        .U32(ENET_PEER_PACKET_THROTTLE_DECELERATION)
+        .U32(__builtin_bswap32(connectId))  // ENet sends it in the order of its machine
+        .U32(0);
+}
+
+TEnetDatagram& TEnetDatagram::Trailer(const std::optional<transport::TLinkKey>& key,
+                                      uint64_t sequence) {
+    platform::TBytes bytes = Writer_.Take();
+    if (key) {
+        std::memset(&bytes[kTagOffset], 0, sizeof(uint32_t));
+        transport::TTrailerMaker maker(*key, sequence);
+        maker.Add(bytes);
+        const transport::TTrailer trailer = maker.Finish();
+        bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    } else {
+        for (size_t byte = 0; byte < transport::kTrailerSize; ++byte) {
+            bytes.push_back(static_cast<uint8_t>(RandomWord()));
+        }
     }
-    return request;
+    Writer_.WriteBytes(bytes);
+    return *this;
 }
 
 TEnetDatagram& TEnetDatagram::Command(int kind, int flags, uint16_t sequence, uint8_t channel) {
@@ -161,16 +175,17 @@ void TSpoofer::Record(uint16_t firstPort, int portCount, const std::atomic<bool>
     }
 }
 
-THalfOpenCaller::THalfOpenCaller(transport::TAddress callee)
+THalfOpenCaller::THalfOpenCaller(transport::TAddress callee, transport::TIpAddress own)
     : Socket_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)),
       Callee_{
-          .sin_family = AF_INET, .sin_port = htons(callee.Port), .sin_addr = {htonl(callee.Ip)}} {
-    const sockaddr_in any{.sin_family = AF_INET, .sin_addr = {htonl(transport::kLoopback)}};
+          .sin_family = AF_INET, .sin_port = htons(callee.Port), .sin_addr = {htonl(callee.Ip)}},
+      Pair_(transport::NewKeyPair()) {
+    const sockaddr_in any{.sin_family = AF_INET, .sin_addr = {htonl(own)}};
     if (!Socket_.IsOpen() ||
         bind(Socket_.Number(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
         throw std::runtime_error("No socket for a caller");
     }
-    SendToCallee(transport::EncodeDatagram(transport::TKnock{.Nonce = RandomWord()}));
+    SendToCallee(transport::EncodeDatagram(transport::KnockFor(RandomWord(), Pair_.Public)));
 }
 
 std::vector<THalfOpenCaller> THalfOpenCaller::Many(transport::TAddress callee, size_t count) {
@@ -180,26 +195,34 @@ std::vector<THalfOpenCaller> THalfOpenCaller::Many(transport::TAddress callee, s
     setrlimit(RLIMIT_NOFILE, &files);
     std::vector<THalfOpenCaller> callers;
     for (size_t caller = 0; caller < count; ++caller) {
-        callers.emplace_back(callee);
+        callers.emplace_back(callee, kStrangersNetwork + 1 + caller % kStrangerAddresses);
     }
     return callers;
 }
 
 bool THalfOpenCaller::HasPass() {
-    std::array<uint8_t, 64> answer{};
+    std::array<uint8_t, 512> answer{};
     ssize_t size = 0;
     while ((size = recv(Socket_.Number(), answer.data(), answer.size(), 0)) > 0) {
         const auto datagram = transport::DecodeDatagram({answer.data(), static_cast<size_t>(size)});
         if (const auto* pass = datagram ? std::get_if<transport::TPass>(&*datagram) : nullptr) {
-            Cookie_ = pass->Cookie;
+            Pass_ = *pass;
         }
     }
-    return Cookie_.has_value();
+    return Pass_.has_value();
 }
 
-void THalfOpenCaller::Ask() const {
-    SendToCallee(TEnetDatagram::ConnectRequest(TLayout::Tagged, Cookie_));
-    SendToCallee(transport::EncodeDatagram(transport::TKnock{.Nonce = RandomWord()}));
+void THalfOpenCaller::Ask() {
+    if (Pass_) {
+        const auto keys = transport::CallerKeys(Pair_, Pass_->Callee);
+        SendToCallee(transport::EncodeDatagram(
+            transport::TShowPass{.Caller = Pair_.Public, .Proof = Pass_->Proof}));
+        SendToCallee(TEnetDatagram(TLayout::Tagged, uint16_t{ENET_PROTOCOL_MAXIMUM_PEER_ID})
+                         .ConnectCommand(RandomWord())
+                         .Trailer(keys->Send, ++Sent_)
+                         .Take());
+    }
+    SendToCallee(transport::EncodeDatagram(transport::KnockFor(RandomWord(), Pair_.Public)));
 }
 
 void THalfOpenCaller::SendToCallee(platform::TByteView datagram) const {

@@ -12,6 +12,8 @@
 #include "platform/bytes.h"
 #include "platform/file_descriptor.h"
 #include "transport/session/address.h"
+#include "transport/session/discovery.h"
+#include "transport/session/link_tags.h"
 #include "transport/session/messages.h"
 
 // A stranger who cannot read the wire, but sends from any address with a raw socket.
@@ -35,19 +37,23 @@ public:
     // Of a link, whose key the stranger does not know.
     TEnetDatagram(TLayout layout, int peer, int session);
 
-    // For no link: a connect request, with the tag of no link, which anybody can make. A cookie
-    // comes with a pass; a stranger who cannot hear one makes it up.
-    static platform::TBytes ConnectRequest(TLayout layout, std::optional<uint32_t> cookie = {});
+    // For no link: a connect request, with a trailer made up by a stranger who has no pass.
+    static platform::TBytes ConnectRequest(TLayout layout);
+
+    // For no link.
+    TEnetDatagram(TLayout layout, uint16_t peerField);
 
     TEnetDatagram& Command(int kind, int flags, uint16_t sequence, uint8_t channel = 0);
+    TEnetDatagram& ConnectCommand(uint32_t connectId);
+    // With the key, a right one for a link's datagram of that number; made up without.
+    TEnetDatagram& Trailer(const std::optional<transport::TLinkKey>& key = {},
+                           uint64_t sequence = 1);
     TEnetDatagram& U16(uint16_t value);
     TEnetDatagram& U32(uint32_t value);
     TEnetDatagram& Message(const transport::TMessage& message);
     platform::TBytes Take() { return Writer_.Take(); }
 
 private:
-    TEnetDatagram(TLayout layout, uint16_t peerField);
-
     platform::TByteWriter Writer_;
 };
 
@@ -73,26 +79,33 @@ private:
     platform::TFileDescriptor Listener_;
 };
 
-// A caller at a real address of loopback, who fetches passes and asks for links without ever
-// acknowledging the answer.
+// Addresses of loopback, 127.0.1.1 and on, that only strangers use: an answer to one address is
+// limited in rate, and the genuine callers of a test keep 127.0.0.1.
+inline constexpr transport::TIpAddress kStrangersNetwork = 0x7F000100;
+inline constexpr uint32_t kStrangerAddresses = 64;
+
+// A caller at a real address of loopback, who fetches passes, shows them and asks for links without
+// ever acknowledging the answer.
 class THalfOpenCaller {
 public:
-    explicit THalfOpenCaller(transport::TAddress callee);
+    THalfOpenCaller(transport::TAddress callee, transport::TIpAddress own);
 
-    // As many, each at an address of its own.
+    // As many, from as many ports of the strangers' addresses.
     static std::vector<THalfOpenCaller> Many(transport::TAddress callee, size_t count);
 
     // Reads the answers that have come; true once there has been a pass.
     bool HasPass();
     // With the last pass, and for a new one.
-    void Ask() const;
+    void Ask();
 
 private:
     void SendToCallee(platform::TByteView datagram) const;
 
     platform::TFileDescriptor Socket_;
     sockaddr_in Callee_;
-    std::optional<uint32_t> Cookie_;
+    transport::TKeyPair Pair_;
+    std::optional<transport::TPass> Pass_;
+    uint64_t Sent_ = 0;
 };
 
 }  // namespace tests
