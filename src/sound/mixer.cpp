@@ -16,9 +16,9 @@ using namespace std::chrono_literals;
 constexpr size_t kSumsPerPass = 512;
 
 // Lent samples are read this far ahead of a voice, and kept this far behind it, in frames.
-constexpr size_t kFramesAhead = TMixer::kRate * 3 / 2;
+constexpr size_t kFramesAhead = TMixer::kRate * 3;
 constexpr size_t kFramesBehind = TMixer::kRate / 4;
-constexpr auto kPagingPeriod = 250ms;
+constexpr auto kPagingPeriod = 1s;
 static_assert(kPagingPeriod * TMixer::kRate < kFramesAhead * 1s / 2, "the pages come in time");
 
 float GainOf(int32_t hundredthsOfDecibel) {

@@ -96,9 +96,9 @@ private:
 // starts again while its copy fades rises as the copy falls, so that the two together are never
 // louder, nor steeper, than the sound itself.
 //
-// Lent samples are paged: while a voice plays them, the pager asks the system, a few times a
-// second, to read the pages ahead of it, and gives back those it has left behind, so that the audio
-// thread never waits for a disk and a long sound costs little memory.
+// Lent samples are paged: while a voice plays them, the pager asks the system, once a second, to
+// read the pages ahead of it, and gives back those it has left behind, so that the audio thread
+// never waits for a disk and a long sound costs little memory.
 class TMixer {
 public:
     static constexpr int kRate = 48000;
