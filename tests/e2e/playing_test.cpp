@@ -1,9 +1,11 @@
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -200,6 +202,130 @@ TEST_F(PlayingTest, LeavingTheWindowPausesUntilThePlayerResumes) {
     AwaitBareBoards(TStyleId::Mystic);
 }
 
+// How a local game comes to be paused. F3 plays on after each.
+struct TPauseCause {
+    const char* Name;
+    std::function<void(TComputer&, const TWindow&)> Pause;
+};
+
+// Where the close question has its No button, with the fonts that the tests use.
+platform::TPoint NoButton(const TWindow& box) {
+    return {box.Bounds.Right - box.Bounds.Width() / 4, box.Bounds.Bottom - 23};
+}
+
+// The player reads the question for a moment, long enough for the main window to know that it
+// has lost the focus.
+constexpr std::chrono::milliseconds kReadingTime{500};
+
+const TPauseCause kPauseCauses[] = {
+    {"CloseQuestionByKey",
+     [](TComputer& computer, const TWindow&) {
+         computer.Press({"alt+F4"});
+         computer.AwaitActive("Confirm");
+         std::this_thread::sleep_for(kReadingTime);
+         computer.Press({"n"});
+     }},
+    {"CloseQuestionByMouse",
+     [](TComputer& computer, const TWindow&) {
+         computer.Press({"alt+F4"});
+         const TWindow box = computer.AwaitActive("Confirm");
+         std::this_thread::sleep_for(kReadingTime);
+         computer.Click(NoButton(box));
+     }},
+    {"AnotherWindow",
+     [](TComputer& computer, const TWindow& window) {
+         computer.Minimise(window);
+         computer.AwaitWindow("the minimised pause", [&](const TWindow& each) {
+             return each.Minimised && each.Title.ends_with(" [Paused]");
+         });
+         computer.Activate(window);
+     }},
+    {"PauseKey", [](TComputer& computer, const TWindow&) { computer.Press({"F3"}); }},
+};
+
+class PauseSignTest : public PlayingTest {
+protected:
+    // A strip across the middle of the sign, where the background shows while play goes on.
+    TRect SignStrip() const {
+        const platform::TPoint middle{Metrics.WindowOrigin.X + Metrics.Window.Width / 2,
+                                      Metrics.WindowOrigin.Y + Metrics.Window.Height * 62 / 100};
+        return {middle.X - 3, middle.Y - 3, middle.X + 3, middle.Y + 3};
+    }
+
+    // Where GRAVOK_SHOTS names a folder, a person may look at the sign there afterwards.
+    void KeepPicture(const TWindow& window, const std::string& name) const {
+        if (const char* folder = std::getenv("GRAVOK_SHOTS")) {
+            Computer.Screen().Capture(window.Bounds).Save(fs::path(folder) / (name + ".png"));
+        }
+    }
+
+    // The sign comes with the pause and leaves no trace when F3 plays on.
+    void SeeTheSignComeAndGo(TStyleId style, const std::string& name,
+                             const std::function<void(const TWindow&)>& pause) {
+        const TWindow window = AwaitBareBoards(style);
+        ASSERT_TRUE(ShowsBackground(style, SignStrip()));
+        pause(window);
+        Anna.AwaitPause();
+        Await("the pause sign", [&] { return !ShowsBackground(style, SignStrip()); });
+        KeepPicture(window, name);
+        Computer.Press({"F3"});
+        Anna.AwaitPlayScreen();
+        Await("the background where the sign was",
+              [&] { return ShowsBackground(style, SignStrip()); });
+    }
+};
+
+TEST_F(PauseSignTest, EveryPauseShowsTheSignUntilF3PlaysOn) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnt");
+    for (const TPauseCause& cause : kPauseCauses) {
+        SCOPED_TRACE(cause.Name);
+        if (&cause != &kPauseCauses[0]) {
+            Computer.Press({"F2"});  // a new game, long before a stack of pieces could end it
+        }
+        SeeTheSignComeAndGo(TStyleId::Mystic, std::string("pause-") + cause.Name,
+                            [&](const TWindow& window) { cause.Pause(Computer, window); });
+    }
+    // The pause box comes only with the pause key.
+    Computer.Press({"F3"});
+    Anna.AwaitPause();
+    EXPECT_FALSE(ShowsBackground(TStyleId::Mystic, SignStrip()));
+}
+
+TEST_F(PauseSignTest, TheSignWearsEveryStylesLook) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("oh");  // no high scores
+    const std::pair<TStyleId, std::function<void()>> styles[] = {
+        {TStyleId::Mystic, [] {}},
+        {TStyleId::Classic, [&] { Anna.ChooseMenu("sc"); }},
+        {TStyleId::Digital, [&] { Anna.ChooseMenu("sd"); }},
+        // The menu has no item for it.
+        {TStyleId::EatMe,
+         [&] {
+             ASSERT_EQ(Anna.Quit(), 0);
+             const fs::path file = Computer.Installation() / "Users/Anna.con";
+             auto profile = shell::DecodeProfile(platform::LoadFile(file), "secret");
+             profile->General.StyleName = "Eatme";
+             platform::SaveFile(file, shell::EncodeProfile(*profile));
+             Anna.StartGame();
+             Computer.AwaitActive("Gravok Fracas - Login");
+             Computer.Type("secret\n");
+         }},
+    };
+    for (const auto& [style, choose] : styles) {
+        const std::string name(StyleFacts(style).Name);
+        SCOPED_TRACE(name);
+        choose();
+        Anna.ChooseMenu("gnt");
+        SeeTheSignComeAndGo(style, "pause-" + name,
+                            [&](const TWindow&) { Computer.Press({"F3"}); });
+        Computer.Press({"Escape"});
+        Anna.AwaitMenus();
+    }
+}
+
 TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
     Anna.StartGame();
     Anna.SignUp();
@@ -228,11 +354,6 @@ struct TDialogDuringPlay {
 
 void PrintTo(const TDialogDuringPlay& dialog, std::ostream* out) {
     *out << dialog.Name;
-}
-
-// Where the close question has its No button, with the fonts that the tests use.
-platform::TPoint NoButton(const TWindow& box) {
-    return {box.Bounds.Right - box.Bounds.Width() / 4, box.Bounds.Bottom - 23};
 }
 
 // In Training, with the drop key held from before the winner's dialog opens until after.
