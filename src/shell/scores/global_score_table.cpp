@@ -13,16 +13,7 @@
 namespace shell {
 namespace {
 
-struct TScorePage {
-    core::TGameMode Mode;
-    const char* Caption;
-};
-
-constexpr std::array kScorePages{
-    TScorePage{core::gmTraining, "Training"},
-    TScorePage{core::gmSelfAttack, "Self Attack"},
-    TScorePage{core::gmHandToHand, "Hand To Hand"},
-};
+constexpr std::array kScorePages{core::gmTraining, core::gmSelfAttack, core::gmHandToHand};
 
 constexpr int kNameWidth = 210;
 constexpr int kScoreWidth = 94;
@@ -85,10 +76,10 @@ TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TDialogContext& cont
     : QDialog(parent) {
     setWindowTitle("Gravok Fracas High Scores");
     auto* pages = new QTabWidget(this);
-    for (const TScorePage& page : kScorePages) {
+    for (const core::TGameMode page : kScorePages) {
         const int index =
-            pages->addTab(new THallOfFame(context, tables.at(page.Mode)), page.Caption);
-        if (page.Mode == mode || !core::ModeRules(mode).Local) {
+            pages->addTab(new THallOfFame(context, tables.at(page)), core::ModeRules(page).Caption);
+        if (page == mode || !core::ModeRules(mode).Local) {
             pages->setCurrentIndex(index);
         }
     }
