@@ -38,7 +38,7 @@ QComboBox* MakeList(const char* name, const QStringList& captions, TEnum& settin
 
 }  // namespace
 
-TGeneralPage::TGeneralPage(const TDialogContext& context, core::TGeneralConfigInfo& settings,
+TGeneralPage::TGeneralPage(const TShellDialogContext& context, core::TGeneralConfigInfo& settings,
                            const TConfigFolder& folder, bool soundAvailable)
     : Settings_(settings), FolderEdit_(Named("FolderEdit", new TFolderEdit(context, folder))) {
     auto* groups = new QGridLayout;

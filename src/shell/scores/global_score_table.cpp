@@ -24,7 +24,7 @@ constexpr QColor kPaletteHeaderColor(255, 255, 0);
 // The header is the grid's first row, since a theme draws a real one in colours of its own.
 class THallOfFame final : public TVisualControl {
 public:
-    THallOfFame(const TDialogContext& context, const core::TScoreTable& table)
+    THallOfFame(const TShellDialogContext& context, const core::TScoreTable& table)
         : TVisualControl(context.Icon("WinnerIcon"), "Hall of Fame:", kLargeIcon) {
         SetUpGrid();
         AddRow("Name", "Score");
@@ -71,7 +71,7 @@ private:
 
 }  // namespace
 
-TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TDialogContext& context,
+TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TShellDialogContext& context,
                                      const core::TScoreTables& tables, core::TGameMode mode)
     : QDialog(parent) {
     setWindowTitle("Gravok Fracas High Scores");

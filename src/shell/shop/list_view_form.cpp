@@ -19,7 +19,7 @@ constexpr QSize kButtonIcon(20, 20);
 
 }  // namespace
 
-TLViewForm::TLViewForm(const TDialogContext& context, TShopSorting& sorting,
+TLViewForm::TLViewForm(const TShellDialogContext& context, TShopSorting& sorting,
                        const TItemHandlers& handlers)
     : TVisualControl({}, {}, kLargeIcon),
       Context_(context),

@@ -44,7 +44,7 @@ bool IsOffered(TShopAction action, const TShopItem& item) {
     return false;
 }
 
-TSingleViewForm::TSingleViewForm(const TDialogContext& context)
+TSingleViewForm::TSingleViewForm(const TShellDialogContext& context)
     : Context_(context), DefenseFacts_(MakeDefenseFacts()) {
     LinesNeededLabel_->setContentsMargins(0, 0, kFactSpacing, 0);
     Body().addWidget(Description_, 1);
