@@ -146,7 +146,7 @@ void TShopTree::dropEvent(QDropEvent* event) {
     Highlight(nullptr);
     const std::optional<TShopItem> item = Droppable(*event);
     event->setAccepted(item.has_value());
-    if (item) {
+    if (item && OnDrop) {
         Defer(this, [this, dropped = *item] { OnDrop(dropped); });
     }
 }

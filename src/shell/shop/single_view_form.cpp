@@ -72,7 +72,11 @@ QLayout* TSingleViewForm::MakeButtons() {
         button->setIconSize(kLargeIcon);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        OnClick(button, [this, action = entry.Action] { OnAction(action, TShopItem(Item_)); });
+        OnClick(button, [this, action = entry.Action] {
+            if (OnAction) {
+                OnAction(action, TShopItem(Item_));
+            }
+        });
         row->addWidget(button, 1);
         Buttons_[entry.Action] = button;
     }
