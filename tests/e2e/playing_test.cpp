@@ -243,19 +243,28 @@ const TPauseCause kPauseCauses[] = {
     {"PauseKey", [](TComputer& computer, const TWindow&) { computer.Press({"F3"}); }},
 };
 
-class PauseSignTest : public PlayingTest {
+class PauseSignTest : public PlayingTest, public testing::WithParamInterface<platform::TSize> {
 protected:
-    // A strip across the middle of the sign, where the background shows while play goes on.
+    PauseSignTest() : PlayingTest(GetParam()) {}
+    // A strip down the middle of the sign, where the background shows while play goes on.
     TRect SignStrip() const {
         const platform::TPoint middle{Metrics.WindowOrigin.X + Metrics.Window.Width / 2,
                                       Metrics.WindowOrigin.Y + Metrics.Window.Height * 62 / 100};
-        return {middle.X - 3, middle.Y - 3, middle.X + 3, middle.Y + 3};
+        return {middle.X - 3, middle.Y - 2 * Metrics.CellSize, middle.X + 3,
+                middle.Y + 2 * Metrics.CellSize};
     }
 
-    // Where GRAVOK_SHOTS names a folder, a person may look at the sign there afterwards.
+    // Where GRAVOK_SHOTS names a folder, a person may look at the sign there afterwards. Pictures
+    // of the small window have its width in their names.
     void KeepPicture(const TWindow& window, const std::string& name) const {
         if (const char* folder = std::getenv("GRAVOK_SHOTS")) {
-            Computer.Screen().Capture(window.Bounds).Save(fs::path(folder) / (name + ".png"));
+            const std::string size =
+                Metrics.CellSize == core::WindowMetrics(core::TWindowSize::Large).CellSize
+                    ? ""
+                    : "-" + std::to_string(Metrics.Window.Width);
+            Computer.Screen()
+                .Capture(window.Bounds)
+                .Save(fs::path(folder) / (name + size + ".png"));
         }
     }
 
@@ -275,7 +284,7 @@ protected:
     }
 };
 
-TEST_F(PauseSignTest, EveryPauseShowsTheSignUntilF3PlaysOn) {
+TEST_P(PauseSignTest, EveryPauseShowsTheSignUntilF3PlaysOn) {
     Anna.StartGame();
     Anna.SignUp();
     Anna.ChooseMenu("gnt");
@@ -293,7 +302,7 @@ TEST_F(PauseSignTest, EveryPauseShowsTheSignUntilF3PlaysOn) {
     EXPECT_FALSE(ShowsBackground(TStyleId::Mystic, SignStrip()));
 }
 
-TEST_F(PauseSignTest, TheSignWearsEveryStylesLook) {
+TEST_P(PauseSignTest, TheSignWearsEveryStylesLook) {
     Anna.StartGame();
     Anna.SignUp();
     Anna.ChooseMenu("oh");  // no high scores
@@ -325,6 +334,10 @@ TEST_F(PauseSignTest, TheSignWearsEveryStylesLook) {
         Anna.AwaitMenus();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseSignTest,
+                         testing::Values(platform::TSize{1024, 768}, platform::TSize{640, 480}),
+                         [](const auto& test) { return std::to_string(test.param.Width); });
 
 TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
     Anna.StartGame();
