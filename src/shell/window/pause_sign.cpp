@@ -23,6 +23,7 @@ struct TSignLook {
     QColor Title;
     QColor TitleShade;  // an engraving's shadow, or a display's glow
     QColor Hint;
+    QColor Panel{};       // lit behind the letters, inside the rim; none where invalid
     qreal Radius = 0;     // of the plate's corners, in cell sizes
     bool Rivets = false;  // at the plate's corners
     bool Glows = false;   // the letters light the plate around them
@@ -54,6 +55,7 @@ constexpr std::array kSignLooks{
               .Title{0xff, 0xff, 0x30},
               .TitleShade{0xff, 0x90, 0x00},
               .Hint{0xff, 0xff, 0xff},
+              .Panel{0x14, 0x10, 0x0c},
               .Radius = 0.15,
               .Rivets = true,
               .Glows = true},
@@ -94,6 +96,31 @@ void DrawShadow(QPainter& painter, const QRectF& plate, qreal radius, int cellSi
         painter.drawRoundedRect(plate.adjusted(-spread, -spread + 2, spread, spread + 2),
                                 radius + spread, radius + spread);
     }
+}
+
+// A step inside the rim: a line, or the edge of a lit panel; and light along the top edge.
+void DrawInnerLine(QPainter& painter, const QRectF& plate, const TSignLook& look, int cellSize) {
+    const qreal inset = kRimWidth * cellSize * 1.6;
+    const qreal radius = look.Radius * cellSize;
+    painter.setPen(QPen(look.InnerLine, 1));
+    if (look.Panel.isValid()) {
+        // Room at the sides for the rivets.
+        const qreal room = kRimWidth * cellSize * 1.4;
+        painter.setBrush(look.Panel);
+        painter.drawRoundedRect(plate.adjusted(inset + room, inset, -inset - room, -inset),
+                                radius / 2, radius / 2);
+    } else {
+        const qreal inner = std::max<qreal>(0, radius - inset);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(plate.adjusted(inset, inset, -inset, -inset), inner, inner);
+    }
+    QColor light = Qt::white;
+    light.setAlpha(60);
+    painter.setPen(QPen(light, 1));
+    const qreal rim = kRimWidth * cellSize;
+    painter.drawLine(plate.topLeft() + QPointF(radius + rim / 2, rim),
+                     plate.topRight() + QPointF(-radius - rim / 2, rim));
+    painter.setPen(Qt::NoPen);
 }
 
 void DrawRivets(QPainter& painter, const QRectF& plate, const TSignLook& look, int cellSize) {
@@ -184,25 +211,10 @@ void TPauseSign::paintEvent(QPaintEvent* /*event*/) {
     const qreal rim = kRimWidth * cell / 2;
     painter.drawRoundedRect(plate.adjusted(rim, rim, -rim, -rim), radius, radius);
 
-    // A bevel: light along the top edge, the inner line a step inside the rim.
-    const qreal inner = kRimWidth * cell * 1.6;
-    const QRectF panel = plate.adjusted(inner, inner, -inner, -inner);
-    painter.setPen(QPen(look.InnerLine, 1));
-    painter.setBrush(look.Rivets ? QBrush(QColor(0x14, 0x10, 0x0c)) : QBrush(Qt::NoBrush));
+    DrawInnerLine(painter, plate, look, cell);
     if (look.Rivets) {
-        const qreal room = kRimWidth * cell * 1.4;
-        painter.drawRoundedRect(panel.adjusted(room, 0, -room, 0), radius / 2, radius / 2);
-        painter.setPen(Qt::NoPen);
         DrawRivets(painter, plate, look, cell);
-    } else {
-        painter.drawRoundedRect(panel, std::max<qreal>(0, radius - inner),
-                                std::max<qreal>(0, radius - inner));
     }
-    QColor light = Qt::white;
-    light.setAlpha(60);
-    painter.setPen(QPen(light, 1));
-    painter.drawLine(plate.topLeft() + QPointF(radius + rim, rim * 2),
-                     plate.topRight() + QPointF(-radius - rim, rim * 2));
 
     const QFontMetrics title(TitleFont_);
     const qreal frame = (kRimWidth + kPadding) * cell;
