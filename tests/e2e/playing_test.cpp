@@ -206,6 +206,7 @@ TEST_F(PlayingTest, LeavingTheWindowPausesUntilThePlayerResumes) {
 struct TPauseCause {
     const char* Name;
     std::function<void(TComputer&, const TWindow&)> Pause;
+    bool ShowsPauseBox = false;
 };
 
 // Where the close question has its No button, with the fonts that the tests use.
@@ -240,7 +241,7 @@ const TPauseCause kPauseCauses[] = {
          });
          computer.Activate(window);
      }},
-    {"PauseKey", [](TComputer& computer, const TWindow&) { computer.Press({"F3"}); }},
+    {"PauseKey", [](TComputer& computer, const TWindow&) { computer.Press({"F3"}); }, true},
 };
 
 class PauseSignTest : public PlayingTest, public testing::WithParamInterface<platform::TSize> {
@@ -269,12 +270,25 @@ protected:
     }
 
     // The sign comes with the pause and leaves no trace when F3 plays on.
+    // The pause box lies in the middle of the window, where no label does.
+    TRect PauseBoxStrip() const {
+        const platform::TPoint middle =
+            Metrics.WindowOrigin +
+            platform::TPoint{Metrics.Window.Width / 2, Metrics.Window.Height / 2};
+        return {middle.X - 3, middle.Y - 3, middle.X + 3, middle.Y + 3};
+    }
+
     void SeeTheSignComeAndGo(TStyleId style, const std::string& name,
-                             const std::function<void(const TWindow&)>& pause) {
+                             const std::function<void(const TWindow&)>& pause,
+                             bool showsPauseBox = true) {
         const TWindow window = AwaitBareBoards(style);
         ASSERT_TRUE(ShowsBackground(style, SignStrip()));
         pause(window);
         Anna.AwaitPause();
+        // A message box that has just been answered may still be on the screen for a moment, over
+        // the middle of the window and the sign.
+        Await(showsPauseBox ? "the pause box" : "no pause box",
+              [&] { return ShowsBackground(style, PauseBoxStrip()) != showsPauseBox; });
         Await("the pause sign", [&] { return !ShowsBackground(style, SignStrip()); });
         KeepPicture(window, name);
         Computer.Press({"F3"});
@@ -293,13 +307,10 @@ TEST_P(PauseSignTest, EveryPauseShowsTheSignUntilF3PlaysOn) {
         if (&cause != &kPauseCauses[0]) {
             Computer.Press({"F2"});  // a new game, long before a stack of pieces could end it
         }
-        SeeTheSignComeAndGo(TStyleId::Mystic, std::string("pause-") + cause.Name,
-                            [&](const TWindow& window) { cause.Pause(Computer, window); });
+        SeeTheSignComeAndGo(
+            TStyleId::Mystic, std::string("pause-") + cause.Name,
+            [&](const TWindow& window) { cause.Pause(Computer, window); }, cause.ShowsPauseBox);
     }
-    // The pause box comes only with the pause key.
-    Computer.Press({"F3"});
-    Anna.AwaitPause();
-    EXPECT_FALSE(ShowsBackground(TStyleId::Mystic, SignStrip()));
 }
 
 TEST_P(PauseSignTest, TheSignWearsEveryStylesLook) {
