@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "platform/desktop/desktop_text_renderer.h"
 
@@ -78,7 +77,9 @@ const TSignLook& SignLook(core::TStyleId style) {
 constexpr qreal kShadowWidth = 0.4;
 constexpr qreal kRimWidth = 0.3;
 constexpr qreal kPadding = 0.6;
-constexpr int kTitleHeight = 3;  // in label heights
+constexpr qreal kInnerLine = 0.5;   // from the plate's edge
+constexpr qreal kRivetsRoom = 0.4;  // beside a lit panel
+constexpr int kTitleHeight = 3;     // in label heights
 
 // The sign's middle stands below the pause box, which lies in the middle of the window.
 constexpr double kPlace = 0.62;  // of the window's height
@@ -100,12 +101,11 @@ void DrawShadow(QPainter& painter, const QRectF& plate, qreal radius, int cellSi
 
 // A step inside the rim: a line, or the edge of a lit panel; and light along the top edge.
 void DrawInnerLine(QPainter& painter, const QRectF& plate, const TSignLook& look, int cellSize) {
-    const qreal inset = kRimWidth * cellSize * 1.6;
+    const qreal inset = kInnerLine * cellSize;
     const qreal radius = look.Radius * cellSize;
     painter.setPen(QPen(look.InnerLine, 1));
     if (look.Panel.isValid()) {
-        // Room at the sides for the rivets.
-        const qreal room = kRimWidth * cellSize * 1.4;
+        const qreal room = kRivetsRoom * cellSize;
         painter.setBrush(look.Panel);
         painter.drawRoundedRect(plate.adjusted(inset + room, inset, -inset - room, -inset),
                                 radius / 2, radius / 2);
@@ -124,7 +124,7 @@ void DrawInnerLine(QPainter& painter, const QRectF& plate, const TSignLook& look
 }
 
 void DrawRivets(QPainter& painter, const QRectF& plate, const TSignLook& look, int cellSize) {
-    const qreal inset = kRimWidth * cellSize * 1.6;
+    const qreal inset = kInnerLine * cellSize;
     const qreal size = std::max(2.0, cellSize / 8.0);
     for (const QPointF corner :
          {plate.topLeft() + QPointF(inset, inset), plate.topRight() + QPointF(-inset, inset),
