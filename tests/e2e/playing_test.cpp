@@ -1,9 +1,11 @@
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -200,6 +202,154 @@ TEST_F(PlayingTest, LeavingTheWindowPausesUntilThePlayerResumes) {
     AwaitBareBoards(TStyleId::Mystic);
 }
 
+// How a local game comes to be paused. F3 plays on after each.
+struct TPauseCause {
+    const char* Name;
+    std::function<void(TComputer&, const TWindow&)> Pause;
+    bool ShowsPauseBox = false;
+};
+
+// Where the close question has its No button, with the fonts that the tests use.
+platform::TPoint NoButton(const TWindow& box) {
+    return {box.Bounds.Right - box.Bounds.Width() / 4, box.Bounds.Bottom - 23};
+}
+
+// The player reads the question for a moment, long enough for the main window to know that it
+// has lost the focus.
+constexpr std::chrono::milliseconds kReadingTime{500};
+
+const TPauseCause kPauseCauses[] = {
+    {"CloseQuestionByKey",
+     [](TComputer& computer, const TWindow&) {
+         computer.Press({"alt+F4"});
+         computer.AwaitActive("Confirm");
+         std::this_thread::sleep_for(kReadingTime);
+         computer.Press({"n"});
+     }},
+    {"CloseQuestionByMouse",
+     [](TComputer& computer, const TWindow&) {
+         computer.Press({"alt+F4"});
+         const TWindow box = computer.AwaitActive("Confirm");
+         std::this_thread::sleep_for(kReadingTime);
+         computer.Click(NoButton(box));
+     }},
+    {"AnotherWindow",
+     [](TComputer& computer, const TWindow& window) {
+         computer.Minimise(window);
+         computer.AwaitWindow("the minimised pause", [&](const TWindow& each) {
+             return each.Minimised && each.Title.ends_with(" [Paused]");
+         });
+         computer.Activate(window);
+     }},
+    {"PauseKey", [](TComputer& computer, const TWindow&) { computer.Press({"F3"}); }, true},
+};
+
+class PauseSignTest : public PlayingTest, public testing::WithParamInterface<platform::TSize> {
+protected:
+    PauseSignTest() : PlayingTest(GetParam()) {}
+    // A strip down the middle of the sign, where the background shows while play goes on.
+    TRect SignStrip() const {
+        const platform::TPoint middle{Metrics.WindowOrigin.X + Metrics.Window.Width / 2,
+                                      Metrics.WindowOrigin.Y + Metrics.Window.Height * 62 / 100};
+        return {middle.X - 3, middle.Y - 2 * Metrics.CellSize, middle.X + 3,
+                middle.Y + 2 * Metrics.CellSize};
+    }
+
+    // Where GRAVOK_SHOTS names a folder, a person may look at the sign there afterwards. Pictures
+    // of the small window have its width in their names.
+    void KeepPicture(const TWindow& window, const std::string& name) const {
+        if (const char* folder = std::getenv("GRAVOK_SHOTS")) {
+            const std::string size =
+                Metrics.CellSize == core::WindowMetrics(core::TWindowSize::Large).CellSize
+                    ? ""
+                    : "-" + std::to_string(Metrics.Window.Width);
+            Computer.Screen()
+                .Capture(window.Bounds)
+                .Save(fs::path(folder) / (name + size + ".png"));
+        }
+    }
+
+    // The sign comes with the pause and leaves no trace when F3 plays on.
+    // The pause box lies in the middle of the window, where no label does.
+    TRect PauseBoxStrip() const {
+        const platform::TPoint middle =
+            Metrics.WindowOrigin +
+            platform::TPoint{Metrics.Window.Width / 2, Metrics.Window.Height / 2};
+        return {middle.X - 3, middle.Y - 3, middle.X + 3, middle.Y + 3};
+    }
+
+    void SeeTheSignComeAndGo(TStyleId style, const std::string& name,
+                             const std::function<void(const TWindow&)>& pause,
+                             bool showsPauseBox = true) {
+        const TWindow window = AwaitBareBoards(style);
+        ASSERT_TRUE(ShowsBackground(style, SignStrip()));
+        pause(window);
+        Anna.AwaitPause();
+        // A message box that has just been answered may still be on the screen for a moment, over
+        // the middle of the window and the sign.
+        Await(showsPauseBox ? "the pause box" : "no pause box",
+              [&] { return ShowsBackground(style, PauseBoxStrip()) != showsPauseBox; });
+        Await("the pause sign", [&] { return !ShowsBackground(style, SignStrip()); });
+        KeepPicture(window, name);
+        Computer.Press({"F3"});
+        Anna.AwaitPlayScreen();
+        Await("the background where the sign was",
+              [&] { return ShowsBackground(style, SignStrip()); });
+    }
+};
+
+TEST_P(PauseSignTest, EveryPauseShowsTheSignUntilF3PlaysOn) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("gnt");
+    for (const TPauseCause& cause : kPauseCauses) {
+        SCOPED_TRACE(cause.Name);
+        if (&cause != &kPauseCauses[0]) {
+            Computer.Press({"F2"});  // a new game, long before a stack of pieces could end it
+        }
+        SeeTheSignComeAndGo(
+            TStyleId::Mystic, std::string("pause-") + cause.Name,
+            [&](const TWindow& window) { cause.Pause(Computer, window); }, cause.ShowsPauseBox);
+    }
+}
+
+TEST_P(PauseSignTest, TheSignWearsEveryStylesLook) {
+    Anna.StartGame();
+    Anna.SignUp();
+    Anna.ChooseMenu("oh");  // no high scores
+    const std::pair<TStyleId, std::function<void()>> styles[] = {
+        {TStyleId::Mystic, [] {}},
+        {TStyleId::Classic, [&] { Anna.ChooseMenu("sc"); }},
+        {TStyleId::Digital, [&] { Anna.ChooseMenu("sd"); }},
+        // The menu has no item for it.
+        {TStyleId::EatMe,
+         [&] {
+             ASSERT_EQ(Anna.Quit(), 0);
+             const fs::path file = Computer.Installation() / "Users/Anna.con";
+             auto profile = shell::DecodeProfile(platform::LoadFile(file), "secret");
+             profile->General.StyleName = "Eatme";
+             platform::SaveFile(file, shell::EncodeProfile(*profile));
+             Anna.StartGame();
+             Computer.AwaitActive("Gravok Fracas - Login");
+             Computer.Type("secret\n");
+         }},
+    };
+    for (const auto& [style, choose] : styles) {
+        const std::string name(StyleFacts(style).Name);
+        SCOPED_TRACE(name);
+        choose();
+        Anna.ChooseMenu("gnt");
+        SeeTheSignComeAndGo(style, "pause-" + name,
+                            [&](const TWindow&) { Computer.Press({"F3"}); });
+        Computer.Press({"Escape"});
+        Anna.AwaitMenus();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseSignTest,
+                         testing::Values(platform::TSize{1024, 768}, platform::TSize{640, 480}),
+                         [](const auto& test) { return std::to_string(test.param.Width); });
+
 TEST_F(PlayingTest, AHeldKeyActsOnlyOnItsRelease) {
     Anna.StartGame();
     Anna.SignUp();
@@ -228,11 +378,6 @@ struct TDialogDuringPlay {
 
 void PrintTo(const TDialogDuringPlay& dialog, std::ostream* out) {
     *out << dialog.Name;
-}
-
-// Where the close question has its No button, with the fonts that the tests use.
-platform::TPoint NoButton(const TWindow& box) {
-    return {box.Bounds.Right - box.Bounds.Width() / 4, box.Bounds.Bottom - 23};
 }
 
 // In Training, with the drop key held from before the winner's dialog opens until after.

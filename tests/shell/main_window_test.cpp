@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, TheChooserSetsTheDefaultOnlyWhenAsked) {
     EXPECT_EQ(Settings().DefaultMode, core::gmEmpty);
 
     Tap(Qt::Key_Escape);
-    ChooseOnF2("Hand To Hand ", true);
+    ChooseOnF2("Hand To Hand", true);
     EXPECT_EQ(Game().Mode(), core::gmHandToHand);
     EXPECT_EQ(Settings().DefaultMode, core::gmHandToHand);
     EXPECT_TRUE(Item("New HandToHand Game").isVisible());

@@ -15,7 +15,7 @@ protected:
     ScoresTest() { Open(); }
 
     tests::TManualTime Time;
-    const TDialogContext Context{Program.Core.CurrentStyle(), *Program.Resources, Boxes, Time};
+    const TShellDialogContext Context{Program.Core.CurrentStyle(), *Program.Resources, Boxes, Time};
 };
 
 TEST_F(ScoresTest, EachTableIsShownOnItsOwnPage) {

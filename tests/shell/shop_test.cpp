@@ -272,8 +272,8 @@ TEST_F(ShopTest, TheAcidDialogClearsKeysThatWillNotDo) {
 }
 
 TEST_F(ShopTest, TheAcidDialogWithoutAConfigurationShowsDefaultsAndCloses) {
-    const TDialogContext context{Program.Core.CurrentStyle(), *Program.Resources, Boxes,
-                                 Program.Tickers};
+    const TShellDialogContext context{Program.Core.CurrentStyle(), *Program.Resources, Boxes,
+                                      Program.Tickers};
     TAcidDefenseForm acid(nullptr, context, Settings(), nullptr);
     EXPECT_EQ(Control<THotKeyEdit>(acid, "SecondaryHotKey").text(), "Num +");
     acid.accept();

@@ -45,12 +45,14 @@ struct TModeRules {
     bool Promotes = false;     // the skill rises with the rows cleared
     bool AutoBuyOnly = false;  // a defense out of charges buys one only when the player said so
     bool AcidDefense = false;
-    bool OneBoard = false;            // every sound comes from the centre
-    bool GuardTells = false;          // each local player's ticker tells of lives and weapons
-    bool TellsSentWeapons = false;    // ... and of the weapons sent, too
-    bool NetworkLabels = false;       // names and lives over the boards, in place of scores
-    const char* ScoreFile = nullptr;  // the high-score table; null for none
-    std::string_view NewGameItem;     // the Game menu's item that starts the mode again
+    bool OneBoard = false;             // every sound comes from the centre
+    bool GuardTells = false;           // each local player's ticker tells of lives and weapons
+    bool TellsSentWeapons = false;     // ... and of the weapons sent, too
+    bool NetworkLabels = false;        // names and lives over the boards, in place of scores
+    const char* ScoreFile = nullptr;   // the high-score table; null for none
+    std::string_view NewGameItem;      // the Game menu's item that starts the mode again
+    const char* Caption = nullptr;     // in the dialogs' lists of modes and the score tables' tabs
+    const char* ChoiceItem = nullptr;  // the New menu's item, with its access key; null for none
 };
 
 constexpr std::array kModeRules{
@@ -65,7 +67,9 @@ constexpr std::array kModeRules{
                .OneBoard = true,
                .GuardTells = true,
                .ScoreFile = "TScores.info",
-               .NewGameItem = "New Training Game"},
+               .NewGameItem = "New Training Game",
+               .Caption = "Training",
+               .ChoiceItem = "&Training Game"},
     // Meant: Hand to Hand never promotes, and its menu item reads "New HandToHand Game".
     TModeRules{.Mode = gmHandToHand,
                .Name = "HandToHand",
@@ -76,7 +80,9 @@ constexpr std::array kModeRules{
                .GuardTells = true,
                .TellsSentWeapons = true,
                .ScoreFile = "HScores.info",
-               .NewGameItem = "New HandToHand Game"},
+               .NewGameItem = "New HandToHand Game",
+               .Caption = "Hand To Hand",
+               .ChoiceItem = "&Hand to Hand Game"},
     TModeRules{.Mode = gmSelfAttack,
                .Name = "Self Attack",
                .Local = true,
@@ -88,7 +94,9 @@ constexpr std::array kModeRules{
                .OneBoard = true,
                .GuardTells = true,
                .ScoreFile = "SScores.info",
-               .NewGameItem = "New Self Attack Game"},
+               .NewGameItem = "New Self Attack Game",
+               .Caption = "Self Attack",
+               .ChoiceItem = "Self &Attack Game"},
     // Meant: no profile may choose it, and it makes no players.
     TModeRules{.Mode = gmCooperative,
                .Name = "Cooperative Network Battle",
@@ -109,7 +117,9 @@ constexpr std::array kModeRules{
                .AutoBuyOnly = true,
                .AcidDefense = true,
                .NetworkLabels = true,
-               .NewGameItem = "New Network Battle"},
+               .NewGameItem = "New Network Battle",
+               .Caption = "Network Battle",
+               .ChoiceItem = "&Network Battle"},
 };
 
 constexpr const TModeRules& ModeRules(TGameMode mode) {

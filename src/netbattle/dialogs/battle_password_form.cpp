@@ -16,7 +16,7 @@ constexpr int kEditWidth = 260;
 
 }  // namespace
 
-TBattlePasswForm::TBattlePasswForm(const TDialogContext& context, std::string expected)
+TBattlePasswForm::TBattlePasswForm(const TBattleDialogContext& context, std::string expected)
     : QDialog(&context.MainWindow),
       Boxes_(context.Boxes),
       Expected_(std::move(expected)),

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "netbattle/dialogs/dialog_context.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 
 class QLineEdit;
 
@@ -13,7 +13,7 @@ namespace netbattle {
 // Is accepted only with the expected password, in any letter case.
 class TBattlePasswForm final : public QDialog {
 public:
-    TBattlePasswForm(const TDialogContext& context, std::string expected);
+    TBattlePasswForm(const TBattleDialogContext& context, std::string expected);
 
     void accept() override;
 

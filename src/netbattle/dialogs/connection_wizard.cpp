@@ -56,7 +56,7 @@ int Ask(QDialog& dialog) {
 
 }  // namespace
 
-TConnectionWizard::TConnectionWizard(const TDialogContext& context,
+TConnectionWizard::TConnectionWizard(const TBattleDialogContext& context,
                                      std::function<void()> onFirstPage)
     : TNetworkBattleWizard(context),
       Context_(context),

@@ -17,7 +17,7 @@ namespace netbattle {
 class TConnectionWizard final : public TNetworkBattleWizard, public DConnectionWizard {
 public:
     // `onFirstPage` is called whenever the wizard starts at its beginning.
-    TConnectionWizard(const TDialogContext& context, std::function<void()> onFirstPage);
+    TConnectionWizard(const TBattleDialogContext& context, std::function<void()> onFirstPage);
     ~TConnectionWizard() override;
 
     std::optional<int> ChooseProvider(const std::vector<std::string>& providers) override;
@@ -36,7 +36,7 @@ private:
     void UpdateSessionPage();
     void CreateChosen();
 
-    const TDialogContext& Context_;
+    const TBattleDialogContext& Context_;
     std::function<void()> OnFirstPage_;
     QString DefaultBattleName_;  // empty once it has been filled in
 

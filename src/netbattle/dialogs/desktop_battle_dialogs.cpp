@@ -12,7 +12,7 @@ namespace {
 
 class TMainWindowLock final : public DMainWindowLock {
 public:
-    TMainWindowLock(const TDialogContext& context, std::unique_ptr<QWidget>& connecting)
+    TMainWindowLock(const TBattleDialogContext& context, std::unique_ptr<QWidget>& connecting)
         : Window_(context.MainWindow),
           Connecting_(connecting),
           Hidden_(context.Display.IsPaletteScreen() && Window_.isVisible()) {
@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-TDesktopBattleDialogs::TDesktopBattleDialogs(TDialogContext context,
+TDesktopBattleDialogs::TDesktopBattleDialogs(TBattleDialogContext context,
                                              std::unique_ptr<QWidget> connecting)
     : Context_(std::move(context)), Connecting_(std::move(connecting)) {}
 

@@ -6,7 +6,7 @@
 
 #include "core/scores/battle_report.h"
 #include "netbattle/battle_dialogs.h"
-#include "netbattle/dialogs/dialog_context.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 
 namespace netbattle {
 
@@ -14,7 +14,7 @@ class TDesktopBattleDialogs final : public DBattleDialogs {
 public:
     // `connecting` is the window of a lobby start, or null. It goes when the first page appears or
     // the attempt to connect is over.
-    TDesktopBattleDialogs(TDialogContext context, std::unique_ptr<QWidget> connecting);
+    TDesktopBattleDialogs(TBattleDialogContext context, std::unique_ptr<QWidget> connecting);
     ~TDesktopBattleDialogs() override;
 
     std::unique_ptr<DMainWindowLock> LockMainWindow() override;
@@ -27,7 +27,7 @@ public:
     void ShowNetworkReport(const std::string& sessionName, const core::TBattleReport& report);
 
 private:
-    TDialogContext Context_;
+    TBattleDialogContext Context_;
     std::unique_ptr<QWidget> Connecting_;
 };
 

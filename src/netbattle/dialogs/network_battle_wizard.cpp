@@ -20,7 +20,7 @@ QPushButton* MakeButton(const char* name, const char* caption) {
 
 }  // namespace
 
-TNetworkBattleWizard::TNetworkBattleWizard(const TDialogContext& context)
+TNetworkBattleWizard::TNetworkBattleWizard(const TBattleDialogContext& context)
     : QDialog(&context.MainWindow),
       StepNotebook_(new QStackedWidget),
       Minimize_(MakeButton("Minimize", "Minimize and Wait")),

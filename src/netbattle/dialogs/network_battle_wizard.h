@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "netbattle/dialogs/dialog_context.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 
 class QPushButton;
 class QStackedWidget;
@@ -12,7 +12,7 @@ namespace netbattle {
 // The frame that the connection pages and the waiting room share: picture, notebook and buttons.
 class TNetworkBattleWizard : public QDialog {
 protected:
-    explicit TNetworkBattleWizard(const TDialogContext& context);
+    explicit TNetworkBattleWizard(const TBattleDialogContext& context);
 
     // The wizard owns the page from then on.
     void AddPage(QWidget* page);

@@ -87,7 +87,7 @@ QTableWidget* MakeGrid(const core::TBattleReport& report, bool paletteScreen) {
 
 }  // namespace
 
-TNetworkReport::TNetworkReport(const TDialogContext& context, const std::string& sessionName,
+TNetworkReport::TNetworkReport(const TBattleDialogContext& context, const std::string& sessionName,
                                const core::TBattleReport& report)
     : QDialog(&context.MainWindow) {
     setWindowTitle("Network Game Report");

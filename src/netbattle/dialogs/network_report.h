@@ -5,14 +5,14 @@
 #include <QDialog>
 
 #include "core/scores/battle_report.h"
-#include "netbattle/dialogs/dialog_context.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 
 namespace netbattle {
 
 // Everybody's place at the end of a battle.
 class TNetworkReport final : public QDialog {
 public:
-    TNetworkReport(const TDialogContext& context, const std::string& sessionName,
+    TNetworkReport(const TBattleDialogContext& context, const std::string& sessionName,
                    const core::TBattleReport& report);
 };
 

@@ -15,7 +15,7 @@ constexpr int kAnimationGap = 16;
 
 }  // namespace
 
-TSynchronizingForm::TSynchronizingForm(const TDialogContext& context)
+TSynchronizingForm::TSynchronizingForm(const TBattleDialogContext& context)
     : QDialog(&context.MainWindow, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint),
       Info_(new QLabel) {

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "netbattle/battle_dialogs.h"
-#include "netbattle/dialogs/dialog_context.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 
 class QLabel;
 
@@ -14,7 +14,7 @@ namespace netbattle {
 // "Please wait". Dismissing it only leaves word; the window stays until it is destroyed.
 class TSynchronizingForm final : public QDialog, public DPleaseWait {
 public:
-    explicit TSynchronizingForm(const TDialogContext& context);
+    explicit TSynchronizingForm(const TBattleDialogContext& context);
 
     void SetInfo(const std::string& text) override;
     bool Dismissed() const override { return Dismissed_; }

@@ -37,7 +37,8 @@ QLabel* MakeSessionLabel(const std::string& sessionName) {
 
 }  // namespace
 
-TWaitingRoomForm::TWaitingRoomForm(const TDialogContext& context, const TWaitingRoomSetup& setup)
+TWaitingRoomForm::TWaitingRoomForm(const TBattleDialogContext& context,
+                                   const TWaitingRoomSetup& setup)
     : TNetworkBattleWizard(context), SayThis_(new QLabel("Say this:")), ChatEdit_(new QLineEdit) {
     setWindowModality(Qt::ApplicationModal);
     AddPage(MakePage(setup.SessionName));

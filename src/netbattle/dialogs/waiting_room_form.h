@@ -17,7 +17,7 @@ namespace netbattle {
 // The wizard's last page. Its buttons only leave word; the window stays until it is destroyed.
 class TWaitingRoomForm final : public TNetworkBattleWizard, public DWaitingRoom {
 public:
-    TWaitingRoomForm(const TDialogContext& context, const TWaitingRoomSetup& setup);
+    TWaitingRoomForm(const TBattleDialogContext& context, const TWaitingRoomSetup& setup);
 
     void AddPlayerBox(transport::TPlayerId key, const std::string& name) override;
     void RemovePlayerBox(transport::TPlayerId key) override;

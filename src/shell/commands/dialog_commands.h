@@ -12,7 +12,7 @@ struct TProgram;
 class TDialogCommands {
 public:
     TDialogCommands(TProgram& program, TGameForm& form, TSettingsCommands& settings,
-                    const TDialogContext& context)
+                    const TShellDialogContext& context)
         : Program_(program), Form_(form), Settings_(settings), Context_(context) {}
 
     void OpenShop(TShopPage page);
@@ -24,7 +24,7 @@ private:
     TProgram& Program_;
     TGameForm& Form_;
     TSettingsCommands& Settings_;
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     TShopSorting ShopSorting_;
     TStatusSorting StatusSorting_;
 };

@@ -17,7 +17,7 @@ constexpr QSize kSize(600, 420);
 
 }  // namespace
 
-TCfgForm::TCfgForm(QWidget* parent, const TDialogContext& context, TStatusSorting& sorting,
+TCfgForm::TCfgForm(QWidget* parent, const TShellDialogContext& context, TStatusSorting& sorting,
                    const core::TConfig2& config, const TConfigFolder& folder, bool soundAvailable)
     : QDialog(parent), Working_(core::CloneConfig(config)), Pages_(new QTabWidget(this)) {
     setWindowTitle("Configuration");

@@ -18,7 +18,7 @@ class TKeysPage;
 // The configuration dialog. Its pages edit a copy of the player's settings.
 class TCfgForm final : public QDialog {
 public:
-    TCfgForm(QWidget* parent, const TDialogContext& context, TStatusSorting& sorting,
+    TCfgForm(QWidget* parent, const TShellDialogContext& context, TStatusSorting& sorting,
              const core::TConfig2& config, const TConfigFolder& folder, bool soundAvailable);
 
     // Stays open while keys clash or the folder is not valid.

@@ -9,7 +9,7 @@
 
 namespace shell {
 
-TFolderEdit::TFolderEdit(const TDialogContext& context, const TConfigFolder& folder)
+TFolderEdit::TFolderEdit(const TShellDialogContext& context, const TConfigFolder& folder)
     : Context_(context), Folder_(folder) {
     SetFolder(folder.ConfigFolder());
 }

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 #include "shell/profiles/config_folder.h"
 
 namespace shell {
@@ -13,7 +13,7 @@ namespace shell {
 // puts the last good one back; otherwise both keys are the dialog's.
 class TFolderEdit final : public QLineEdit {
 public:
-    TFolderEdit(const TDialogContext& context, const TConfigFolder& folder);
+    TFolderEdit(const TShellDialogContext& context, const TConfigFolder& folder);
 
     const std::string& FolderText() const { return FolderText_; }
 
@@ -28,7 +28,7 @@ protected:
 private:
     void SetFolder(std::string path);
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     const TConfigFolder& Folder_;
     std::string FolderText_;
 };

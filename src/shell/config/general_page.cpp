@@ -13,17 +13,8 @@
 namespace shell {
 namespace {
 
-struct TModeButton {
-    core::TGameMode Mode;
-    const char* Caption;
-};
-
-constexpr std::array kModeButtons{
-    TModeButton{core::gmTraining, "Training"},
-    TModeButton{core::gmHandToHand, "Hand To Hand"},
-    TModeButton{core::gmSelfAttack, "Self Attack"},
-    TModeButton{core::gmNetworkBattle, "Network Battle"},
-};
+constexpr std::array kDefaultModes{core::gmTraining, core::gmHandToHand, core::gmSelfAttack,
+                                   core::gmNetworkBattle};
 
 constexpr int kManualTargetingText = 65317;  // those of the other strategies follow
 
@@ -47,7 +38,7 @@ QComboBox* MakeList(const char* name, const QStringList& captions, TEnum& settin
 
 }  // namespace
 
-TGeneralPage::TGeneralPage(const TDialogContext& context, core::TGeneralConfigInfo& settings,
+TGeneralPage::TGeneralPage(const TShellDialogContext& context, core::TGeneralConfigInfo& settings,
                            const TConfigFolder& folder, bool soundAvailable)
     : Settings_(settings), FolderEdit_(Named("FolderEdit", new TFolderEdit(context, folder))) {
     auto* groups = new QGridLayout;
@@ -68,10 +59,10 @@ TGeneralPage::TGeneralPage(const TDialogContext& context, core::TGeneralConfigIn
 QWidget* TGeneralPage::MakeModes() {
     auto* group = new QGroupBox("Default Game Mode");
     auto* layout = new QVBoxLayout(group);
-    for (const TModeButton& entry : kModeButtons) {
-        auto* button = new QRadioButton(entry.Caption);
-        button->setChecked(Settings_.DefaultMode == entry.Mode);
-        connect(button, &QRadioButton::toggled, this, [this, mode = entry.Mode](bool checked) {
+    for (const core::TGameMode mode : kDefaultModes) {
+        auto* button = new QRadioButton(core::ModeRules(mode).Caption);
+        button->setChecked(Settings_.DefaultMode == mode);
+        connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
             if (checked) {
                 Settings_.DefaultMode = mode;
             }

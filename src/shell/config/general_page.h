@@ -10,7 +10,7 @@ namespace shell {
 // The default mode, the targeting strategy, the skill, the switches and the configuration folder.
 class TGeneralPage final : public QWidget {
 public:
-    TGeneralPage(const TDialogContext& context, core::TGeneralConfigInfo& settings,
+    TGeneralPage(const TShellDialogContext& context, core::TGeneralConfigInfo& settings,
                  const TConfigFolder& folder, bool soundAvailable);
 
     TFolderEdit& FolderEdit() const { return *FolderEdit_; }

@@ -20,7 +20,7 @@ constexpr int kPanelRole = Qt::UserRole + 1;
 
 }  // namespace
 
-TInventoryPage::TInventoryPage(const TDialogContext& context, core::TConfig2& working)
+TInventoryPage::TInventoryPage(const TShellDialogContext& context, core::TConfig2& working)
     : Context_(context),
       Working_(working),
       Tree_(Named("WnDTreeView", new QTreeWidget)),

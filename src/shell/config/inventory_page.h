@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 #include "shell/shop/shop.h"
 
 class QStackedWidget;
@@ -18,7 +18,7 @@ class TUtensilForm;
 // The weapons and defenses that the player owns, and the way to their own dialogs.
 class TInventoryPage final : public QWidget {
 public:
-    TInventoryPage(const TDialogContext& context, core::TConfig2& working);
+    TInventoryPage(const TShellDialogContext& context, core::TConfig2& working);
 
     void FocusTree();
 
@@ -29,7 +29,7 @@ private:
     void ShowSelection();
     void Configure();
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     core::TConfig2& Working_;
     TShop Shop_{Working_};
     QTreeWidget* Tree_;

@@ -23,13 +23,13 @@ constexpr auto kDefensesText =
     "Only the defenses you have installed are shown here. If you want to buy any available defense "
     "go to the Shop...";
 
-QLayout* MakeCount(const TDialogContext& context, const TShop& shop, TShelf shelf) {
+QLayout* MakeCount(const TShellDialogContext& context, const TShop& shop, TShelf shelf) {
     return MakeRow({MakePicture(context.Icon(shelf.Icon())), new QLabel(ToQString(shelf.Caption())),
                     Named(shelf == kInstalledWeapons ? "InstWepCount" : "DefCount",
                           MakeBoldLabel(QString::number(shop.Items(shelf).size())))});
 }
 
-QWidget* MakeAnimation(const TDialogContext& context) {
+QWidget* MakeAnimation(const TShellDialogContext& context) {
     auto* player =
         new media::TFlicPlayer(media::TAnimContext(context.Tickers, context.Style.Display()));
     if (const auto animation =
@@ -55,7 +55,7 @@ QString Amount(int money) {
 
 }  // namespace
 
-TInventoryForm::TInventoryForm(const TDialogContext& context, const TShop& shop)
+TInventoryForm::TInventoryForm(const TShellDialogContext& context, const TShop& shop)
     : TVisualControl(context.Icon("KSIcon"), "Inventory Status Report") {
     auto* counts = new QVBoxLayout;
     counts->addStretch();
@@ -69,13 +69,13 @@ TInventoryForm::TInventoryForm(const TDialogContext& context, const TShop& shop)
     Body().addLayout(bottom);
 }
 
-TInstalledForm::TInstalledForm(const TDialogContext& context, const TShop& shop, TShelf shelf)
+TInstalledForm::TInstalledForm(const TShellDialogContext& context, const TShop& shop, TShelf shelf)
     : TVisualControl(context.Icon(shelf.Icon()), ToQString(shelf.Caption()) + " ") {
     Body().addWidget(MakeParagraph(shelf == kInstalledWeapons ? kWeaponsText : kDefensesText), 1);
     Body().addLayout(MakeCount(context, shop, shelf));
 }
 
-TUtensilForm::TUtensilForm(const TDialogContext& context, std::function<void()> configure)
+TUtensilForm::TUtensilForm(const TShellDialogContext& context, std::function<void()> configure)
     : Context_(context), BulletsImage_(MakePicture(context.Icon("AmmoIcon"))) {
     BulletsImage_->setToolTip("Money from bullets");
     BulletsPriceLabel_->setToolTip(BulletsImage_->toolTip());

@@ -28,7 +28,7 @@ constexpr std::array kKeyRows{
 
 }  // namespace
 
-TKeysPage::TKeysPage(const TDialogContext& context, core::TConfig2& working)
+TKeysPage::TKeysPage(const TShellDialogContext& context, core::TConfig2& working)
     : TVisualControl(context.Icon("KeysIcon"), " Game Keys"), Context_(context), Working_(working) {
     auto* groups = new QHBoxLayout;
     groups->addWidget(MakeGroup("Primary Keys", working.General.Keys[core::kPrimaryKeys]));

@@ -4,7 +4,7 @@
 
 #include "core/settings/config.h"
 #include "shell/controls/visual_control.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 namespace shell {
 
@@ -13,7 +13,7 @@ class THotKeyEdit;
 // The two sets of keys that steer the pieces.
 class TKeysPage final : public TVisualControl {
 public:
-    TKeysPage(const TDialogContext& context, core::TConfig2& working);
+    TKeysPage(const TShellDialogContext& context, core::TConfig2& working);
 
     // Whether every key is set, and is neither another one's nor an acid key.
     bool KeysAreSound() const { return FindFault() == nullptr; }
@@ -25,7 +25,7 @@ private:
     QWidget* MakeGroup(const char* caption, core::TKeySet& keys);
     THotKeyEdit* FindFault() const;
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     const core::TConfig2& Working_;
     std::vector<THotKeyEdit*> HotKeys_;  // as they stand on the page
 };

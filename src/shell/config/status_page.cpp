@@ -23,8 +23,8 @@ QIcon BlankIcon() {
 
 }  // namespace
 
-TStatusPage::TStatusPage(const TDialogContext& context, TStatusSorting& sorting, TUsersList users,
-                         const core::TPlayerConfigInfo& player)
+TStatusPage::TStatusPage(const TShellDialogContext& context, TStatusSorting& sorting,
+                         TUsersList users, const core::TPlayerConfigInfo& player)
     : TVisualControl(context.Icon("StatusIcon"), "Players Status Report") {
     auto* list = Named("StatusListView", new QTreeWidget);
     SetUpReport(*list, {"Name", "Score", "Money"});

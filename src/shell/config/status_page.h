@@ -3,7 +3,7 @@
 #include <array>
 
 #include "shell/controls/visual_control.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 #include "shell/profiles/users_listing.h"
 
 namespace shell {
@@ -17,7 +17,7 @@ struct TStatusSorting {
 // Everybody who has a profile in the configuration folder, and the player even if he has none yet.
 class TStatusPage final : public TVisualControl {
 public:
-    TStatusPage(const TDialogContext& context, TStatusSorting& sorting, TUsersList users,
+    TStatusPage(const TShellDialogContext& context, TStatusSorting& sorting, TUsersList users,
                 const core::TPlayerConfigInfo& player);
 };
 

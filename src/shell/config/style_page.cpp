@@ -32,7 +32,7 @@ constexpr auto kStyleText =
 
 }  // namespace
 
-TStylePage::TStylePage(const TDialogContext& context, std::string& styleName)
+TStylePage::TStylePage(const TShellDialogContext& context, std::string& styleName)
     : TVisualControl(context.Icon("StyleIcon"), "Style "), Context_(context) {
     PreviewImage_->setToolTip("Preview of Style");
     PreviewImage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

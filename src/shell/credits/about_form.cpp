@@ -30,7 +30,7 @@ QLabel& MakeCreditLabel(QWidget& form, const char* name) {
 
 }  // namespace
 
-TAboutForm::TAboutForm(QWidget* parent, const TDialogContext& context)
+TAboutForm::TAboutForm(QWidget* parent, const TShellDialogContext& context)
     : QLabel(parent, Qt::Dialog | Qt::FramelessWindowHint),
       Credits_(context.ProgramResources, context.Tickers.WindowTimers(),
                MakeCreditLabel(*this, "Topic"), MakeCreditLabel(*this, "PeopleName")) {

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "shell/credits/credits_roll.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 namespace shell {
 
@@ -11,7 +11,7 @@ namespace shell {
 // activation closes it.
 class TAboutForm final : public QLabel {
 public:
-    TAboutForm(QWidget* parent, const TDialogContext& context);
+    TAboutForm(QWidget* parent, const TShellDialogContext& context);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

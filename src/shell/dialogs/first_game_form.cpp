@@ -17,20 +17,19 @@ namespace {
 
 struct TModeChoice {
     core::TGameMode Mode;
-    const char* Caption;
     const char* Description;
 };
 
 constexpr std::array kModeChoices{
-    TModeChoice{core::gmTraining, "Training ",
+    TModeChoice{core::gmTraining,
                 "This is classic Pilex. That means no weapons, defenses or multiple players."},
-    TModeChoice{core::gmSelfAttack, "Self Attack",
+    TModeChoice{core::gmSelfAttack,
                 "In self attack you will always engage a rival with equal skills than yours: "
                 "yourself. You will play alone, but all weapon attacks will be redirected to you. "
                 "All weapons and defenses are available."},
-    TModeChoice{core::gmHandToHand, "Hand To Hand ",
+    TModeChoice{core::gmHandToHand,
                 "Two people on the same computer. All weapons and defenses are available."},
-    TModeChoice{core::gmNetworkBattle, "Network Battle ",
+    TModeChoice{core::gmNetworkBattle,
                 "Up to 11 people in a Network environment. You need to buy weapons and defenses "
                 "from the Shop (Main Menu)."},
 };
@@ -75,7 +74,7 @@ QLayout* TFirstGameForm::MakeChoices() {
     auto* choices = new QVBoxLayout;
     choices->setSpacing(0);
     for (const TModeChoice& choice : kModeChoices) {
-        auto* button = new QRadioButton(choice.Caption);
+        auto* button = new QRadioButton(core::ModeRules(choice.Mode).Caption);
         platform::SetBold(*button);
         Modes_->addButton(button, static_cast<int>(choice.Mode));
 

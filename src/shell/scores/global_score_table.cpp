@@ -13,16 +13,7 @@
 namespace shell {
 namespace {
 
-struct TScorePage {
-    core::TGameMode Mode;
-    const char* Caption;
-};
-
-constexpr std::array kScorePages{
-    TScorePage{core::gmTraining, "Training"},
-    TScorePage{core::gmSelfAttack, "Self Attack"},
-    TScorePage{core::gmHandToHand, "Hand To Hand"},
-};
+constexpr std::array kScorePages{core::gmTraining, core::gmSelfAttack, core::gmHandToHand};
 
 constexpr int kNameWidth = 210;
 constexpr int kScoreWidth = 94;
@@ -33,7 +24,7 @@ constexpr QColor kPaletteHeaderColor(255, 255, 0);
 // The header is the grid's first row, since a theme draws a real one in colours of its own.
 class THallOfFame final : public TVisualControl {
 public:
-    THallOfFame(const TDialogContext& context, const core::TScoreTable& table)
+    THallOfFame(const TShellDialogContext& context, const core::TScoreTable& table)
         : TVisualControl(context.Icon("WinnerIcon"), "Hall of Fame:", kLargeIcon) {
         SetUpGrid();
         AddRow("Name", "Score");
@@ -80,15 +71,15 @@ private:
 
 }  // namespace
 
-TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TDialogContext& context,
+TGlobalScoreTable::TGlobalScoreTable(QWidget* parent, const TShellDialogContext& context,
                                      const core::TScoreTables& tables, core::TGameMode mode)
     : QDialog(parent) {
     setWindowTitle("Gravok Fracas High Scores");
     auto* pages = new QTabWidget(this);
-    for (const TScorePage& page : kScorePages) {
+    for (const core::TGameMode page : kScorePages) {
         const int index =
-            pages->addTab(new THallOfFame(context, tables.at(page.Mode)), page.Caption);
-        if (page.Mode == mode || !core::ModeRules(mode).Local) {
+            pages->addTab(new THallOfFame(context, tables.at(page)), core::ModeRules(page).Caption);
+        if (page == mode || !core::ModeRules(mode).Local) {
             pages->setCurrentIndex(index);
         }
     }

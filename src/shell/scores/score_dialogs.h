@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scores/score_dialogs.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 namespace shell {
 
@@ -9,7 +9,7 @@ class TGameForm;
 
 class TScoreDialogs final : public core::DScoreDialogs {
 public:
-    TScoreDialogs(TGameForm& form, const TDialogContext& context)
+    TScoreDialogs(TGameForm& form, const TShellDialogContext& context)
         : Form_(form), Context_(context) {}
 
     std::string AskWinnerName(const core::TWinnerRequest& request) override;
@@ -17,7 +17,7 @@ public:
 
 private:
     TGameForm& Form_;
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
 };
 
 }  // namespace shell

@@ -12,7 +12,7 @@ constexpr int kCaptionWidth = 244;
 
 }  // namespace
 
-TWinnerCapturer::TWinnerCapturer(QWidget* parent, const TDialogContext& context,
+TWinnerCapturer::TWinnerCapturer(QWidget* parent, const TShellDialogContext& context,
                                  const core::TWinnerRequest& request, QPoint corner)
     : QDialog(parent), WinnerName_(new QLineEdit) {
     setWindowTitle("New Winner");

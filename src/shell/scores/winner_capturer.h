@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "core/scores/score_dialogs.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 class QLineEdit;
 
@@ -15,7 +15,7 @@ namespace shell {
 class TWinnerCapturer final : public QDialog {
 public:
     // `corner` is the request's, on the screen.
-    TWinnerCapturer(QWidget* parent, const TDialogContext& context,
+    TWinnerCapturer(QWidget* parent, const TShellDialogContext& context,
                     const core::TWinnerRequest& request, QPoint corner);
 
     std::string WinnerName() const;

@@ -22,7 +22,7 @@ struct TItemData final : QMimeData {
 
 }  // namespace
 
-QTreeWidgetItem* MakeItemNode(const TDialogContext& context, const TShopItem& item) {
+QTreeWidgetItem* MakeItemNode(const TShellDialogContext& context, const TShopItem& item) {
     const QIcon icon = context.Icon(item.Icon);
     auto* node = new TReportRow({ToQString(item.Name)});
     node->setIcon(0, icon);

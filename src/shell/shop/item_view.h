@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QModelIndex>
 
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 #include "shell/shop/shop_item.h"
 
 class QTreeWidgetItem;
@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 namespace shell {
 
 // A node, for a tree to adopt, that shows the item and carries it.
-QTreeWidgetItem* MakeItemNode(const TDialogContext& context, const TShopItem& item);
+QTreeWidgetItem* MakeItemNode(const TShellDialogContext& context, const TShopItem& item);
 
 // Nothing for a root, or for no node.
 std::optional<TShopItem> ItemAt(const QModelIndex& node);

@@ -19,7 +19,7 @@ constexpr QSize kButtonIcon(20, 20);
 
 }  // namespace
 
-TLViewForm::TLViewForm(const TDialogContext& context, TShopSorting& sorting,
+TLViewForm::TLViewForm(const TShellDialogContext& context, TShopSorting& sorting,
                        const TItemHandlers& handlers)
     : TVisualControl({}, {}, kLargeIcon),
       Context_(context),
@@ -34,7 +34,11 @@ TLViewForm::TLViewForm(const TDialogContext& context, TShopSorting& sorting,
     for (QAbstractItemView* view : std::array<QAbstractItemView*, 2>{Icons_, Details_}) {
         Views_->addWidget(view);
         connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& entry) {
-            platform::TApplication::Guard([&] { OnDoubleClick(ItemAt(entry).value()); });
+            platform::TApplication::Guard([&] {
+                if (OnDoubleClick) {
+                    OnDoubleClick(ItemAt(entry).value());
+                }
+            });
         });
     }
     Body().addWidget(Views_, 1);

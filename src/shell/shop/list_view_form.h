@@ -21,7 +21,8 @@ struct TShopSorting {
 // The items of one shelf, as large icons, small icons, a list or a table.
 class TLViewForm final : public TVisualControl {
 public:
-    TLViewForm(const TDialogContext& context, TShopSorting& sorting, const TItemHandlers& handlers);
+    TLViewForm(const TShellDialogContext& context, TShopSorting& sorting,
+               const TItemHandlers& handlers);
 
     std::function<void(const TShopItem&)> OnDoubleClick;
 
@@ -33,7 +34,7 @@ private:
     void AddViewButton(TViewStyle style, const char* hint, const char* icon);
     void SetViewStyle(TViewStyle style);
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     QTreeWidget* Details_;  // holds the entries for both views
     QListView* Icons_;
     QStackedWidget* Views_;

@@ -33,7 +33,7 @@ constexpr std::array kMenuEntries{
 
 }  // namespace
 
-TShopForm::TShopForm(QWidget* parent, const TDialogContext& context, TShopSorting& sorting,
+TShopForm::TShopForm(QWidget* parent, const TShellDialogContext& context, TShopSorting& sorting,
                      const core::TConfig2& config, TShopPage initialPage)
     : QDialog(parent),
       Context_(context),

@@ -18,7 +18,7 @@ class TShopTree;
 // The shop. It works on a copy of the player's settings.
 class TShopForm final : public QDialog {
 public:
-    TShopForm(QWidget* parent, const TDialogContext& context, TShopSorting& sorting,
+    TShopForm(QWidget* parent, const TShellDialogContext& context, TShopSorting& sorting,
               const core::TConfig2& config, TShopPage initialPage);
 
     // The settings with every deal made.
@@ -40,7 +40,7 @@ private:
     void EditProperties(const TShopItem& item);
     void EditCharges(const TShopItem& item);
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     const std::unique_ptr<core::TConfig2> WorkingConfig_;
     TShop Shop_{*WorkingConfig_};
     TQuickHints Hints_;

@@ -21,7 +21,7 @@ constexpr std::array<TShelf, 2> Shelves(TShopPage page) {
 
 }  // namespace
 
-TShopTree::TShopTree(const TDialogContext& context, TShopPage page, TItemHandlers handlers)
+TShopTree::TShopTree(const TShellDialogContext& context, TShopPage page, TItemHandlers handlers)
     : TItemView(std::move(handlers)), Context_(context), Page_(page) {
     setHeaderHidden(true);
     setIndentation(kIndent);
@@ -146,7 +146,7 @@ void TShopTree::dropEvent(QDropEvent* event) {
     Highlight(nullptr);
     const std::optional<TShopItem> item = Droppable(*event);
     event->setAccepted(item.has_value());
-    if (item) {
+    if (item && OnDrop) {
         Defer(this, [this, dropped = *item] { OnDrop(dropped); });
     }
 }

@@ -14,7 +14,7 @@ namespace shell {
 // the root opposite to its own.
 class TShopTree final : public TItemView<QTreeWidget> {
 public:
-    TShopTree(const TDialogContext& context, TShopPage page, TItemHandlers handlers);
+    TShopTree(const TShellDialogContext& context, TShopPage page, TItemHandlers handlers);
 
     std::function<void()> OnSelect;
     std::function<void(const TShopItem&)> OnDrop;
@@ -48,7 +48,7 @@ private:
     // Marks a node without selecting it. Null removes the mark.
     void Highlight(const QTreeWidgetItem* node);
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     TShopPage Page_;
     QPersistentModelIndex Highlighted_;
 };

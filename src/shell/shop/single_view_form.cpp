@@ -44,7 +44,7 @@ bool IsOffered(TShopAction action, const TShopItem& item) {
     return false;
 }
 
-TSingleViewForm::TSingleViewForm(const TDialogContext& context)
+TSingleViewForm::TSingleViewForm(const TShellDialogContext& context)
     : Context_(context), DefenseFacts_(MakeDefenseFacts()) {
     LinesNeededLabel_->setContentsMargins(0, 0, kFactSpacing, 0);
     Body().addWidget(Description_, 1);
@@ -72,7 +72,11 @@ QLayout* TSingleViewForm::MakeButtons() {
         button->setIconSize(kLargeIcon);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        OnClick(button, [this, action = entry.Action] { OnAction(action, TShopItem(Item_)); });
+        OnClick(button, [this, action = entry.Action] {
+            if (OnAction) {
+                OnAction(action, TShopItem(Item_));
+            }
+        });
         row->addWidget(button, 1);
         Buttons_[entry.Action] = button;
     }

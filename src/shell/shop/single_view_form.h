@@ -4,7 +4,7 @@
 #include <map>
 
 #include "shell/controls/visual_control.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 #include "shell/shop/shop_item.h"
 
 namespace shell {
@@ -16,7 +16,7 @@ bool IsOffered(TShopAction action, const TShopItem& item);
 // One item, with a button for each thing that can be done with it.
 class TSingleViewForm final : public TVisualControl {
 public:
-    explicit TSingleViewForm(const TDialogContext& context);
+    explicit TSingleViewForm(const TShellDialogContext& context);
 
     std::function<void(TShopAction, const TShopItem&)> OnAction;
 
@@ -26,7 +26,7 @@ private:
     QWidget* MakeDefenseFacts();
     QLayout* MakeButtons();
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     TShopItem Item_;
     QLabel* Description_ = MakeParagraph();
     QLabel* PriceLabel_ = Named("PriceLabel", MakeBoldLabel());

@@ -48,7 +48,7 @@ private:
     TGameForm Form_;
     TGameCommands Games_;
     TSettingsCommands Settings_;
-    TDialogContext DialogContext_;
+    TShellDialogContext DialogContext_;
     TDialogCommands Dialogs_{Program_, Form_, Settings_, DialogContext_};
     TScoreDialogs ScoreDialogs_{Form_, DialogContext_};
     TScoreFiles ScoreFiles_;

@@ -10,7 +10,7 @@
 namespace shell {
 namespace {
 
-netbattle::TDialogContext DialogContext(TProgram& program, TGameForm& form) {
+netbattle::TBattleDialogContext DialogContext(TProgram& program, TGameForm& form) {
     return {.MainWindow = form,
             .MainLibrary = program.Core.CurrentStyle().MainLibrary(),
             .Display = program.Display,

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "assets/program/program_resources.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 #include "netbattle/dialogs/connecting_to_lobby_dlg.h"
-#include "netbattle/dialogs/dialog_context.h"
 #include "platform/desktop/images.h"
 #include "platform/files.h"
 #include "shell/login/last_user.h"

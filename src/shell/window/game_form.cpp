@@ -56,7 +56,11 @@ void TGameForm::ShowGameState() {
     const QString name =
         QString::fromStdString(Core_.CurrentConfig().Player().Name).replace("[*]", "[*][*]");
     setWindowTitle("Gravok Fracas - " + name + (paused ? " [Paused]" : ""));
-    if (!paused) {
+    if (paused) {
+        const core::TCurrentStyle& style = Core_.CurrentStyle();
+        PauseSign_.ShowFor(style.Style().Id, style.Metrics());
+    } else {
+        PauseSign_.hide();
         PauseBox_.hide();
     }
 }

@@ -13,6 +13,7 @@
 #include "shell/window/client_area.h"
 #include "shell/window/label_screen.h"
 #include "shell/window/main_menu.h"
+#include "shell/window/pause_sign.h"
 #include "shell/window/window_placement.h"
 
 namespace core {
@@ -52,7 +53,8 @@ public:
     // Draws everything anew, in the game's present style and state.
     void Repaint();
 
-    // The caption says whether the game is paused, and the pause box goes with the pause.
+    // The caption and the sign on the play screen say whether the game is paused, and the pause box
+    // goes with the pause.
     void ShowGameState();
     void ShowPauseBox() { PauseBox_.Open(); }
 
@@ -81,6 +83,7 @@ private:
     TPauseForm PauseBox_{*this};
     TLabelScreen Labels_{Client_};
     platform::TWidgetPaintBoxHost PaintBoxes_{Client_};
+    TPauseSign PauseSign_{Client_};
     TWindowPlacement Placement_;
     QTimer FocusSettling_;
     bool PlayScreen_ = false;

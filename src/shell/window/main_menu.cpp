@@ -25,12 +25,8 @@ struct TChoice {
     TValue Value;
 };
 
-constexpr std::array<TChoice<core::TGameMode>, 4> kModeChoices{{
-    {"&Training Game", core::gmTraining},
-    {"Self &Attack Game", core::gmSelfAttack},
-    {"&Hand to Hand Game", core::gmHandToHand},
-    {"&Network Battle", core::gmNetworkBattle},
-}};
+constexpr std::array kModeChoices{core::gmTraining, core::gmSelfAttack, core::gmHandToHand,
+                                  core::gmNetworkBattle};
 
 constexpr std::array<TChoice<TStyleId>, 3> kStyleChoices{{
     {"&Classic", TStyleId::Classic},
@@ -126,8 +122,9 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
 void TMainMenu::AddGameMenu() {
     QMenu& menu = AddMenu(*this, "&Game", kHelpContents);
     QMenu& modes = AddMenu(menu, "&New", kHelpPlaying);
-    for (const auto& [caption, mode] : kModeChoices) {
-        AddItem(modes, caption, kInherited, &TMenuHandlers::ChooseMode, mode);
+    for (const core::TGameMode mode : kModeChoices) {
+        AddItem(modes, core::ModeRules(mode).ChoiceItem, kInherited, &TMenuHandlers::ChooseMode,
+                mode);
     }
     NewXItem_ = &AddItem(menu, "New X Game", kInherited, &TMenuHandlers::NewXGame);
     SetShortcut(*NewXItem_, Qt::Key_F2);

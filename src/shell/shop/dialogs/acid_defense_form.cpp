@@ -43,7 +43,7 @@ bool CanFireAcid(TVirtualKey key) {
 
 }  // namespace
 
-TAcidDefenseForm::TAcidDefenseForm(QWidget* parent, const TDialogContext& context,
+TAcidDefenseForm::TAcidDefenseForm(QWidget* parent, const TShellDialogContext& context,
                                    const core::TGeneralConfigInfo& settings, core::TAcidKeys* keys)
     : QDialog(parent),
       Context_(context),

@@ -4,7 +4,7 @@
 
 #include "core/settings/general_config_info.h"
 #include "core/weapons/weapon_dialogs.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 namespace shell {
 
@@ -14,7 +14,7 @@ class THotKeyEdit;
 class TAcidDefenseForm final : public QDialog {
 public:
     // OK stores the keys in `keys`. Without them it shows default keys and stores nothing.
-    TAcidDefenseForm(QWidget* parent, const TDialogContext& context,
+    TAcidDefenseForm(QWidget* parent, const TShellDialogContext& context,
                      const core::TGeneralConfigInfo& settings, core::TAcidKeys* keys);
 
     void accept() override;
@@ -26,7 +26,7 @@ private:
     bool CheckKey(THotKeyEdit& editor);
     bool IsGameKey(platform::TVirtualKey key) const;
 
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     const core::TGeneralConfigInfo& Settings_;
     core::TAcidKeys* Keys_;
     THotKeyEdit* Primary_;

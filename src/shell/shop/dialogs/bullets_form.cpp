@@ -12,8 +12,8 @@ constexpr int kCounterWidth = 240;
 
 }  // namespace
 
-TBulletsForm::TBulletsForm(QWidget* parent, const TDialogContext& context, const TShopItem& defense,
-                           const TBulletsOrder& order)
+TBulletsForm::TBulletsForm(QWidget* parent, const TShellDialogContext& context,
+                           const TShopItem& defense, const TBulletsOrder& order)
     : QDialog(parent),
       Order_(order),
       MoneyImage_(MakePicture(context.Icon("MoneyIcon"))),

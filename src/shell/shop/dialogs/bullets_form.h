@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/controls/parts.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 #include "shell/shop/bullets_order.h"
 #include "shell/shop/shop_item.h"
 
@@ -12,7 +12,7 @@ namespace shell {
 // Buys and sells a defense's charges, with two arrows or the Left and Right keys.
 class TBulletsForm final : public QDialog {
 public:
-    TBulletsForm(QWidget* parent, const TDialogContext& context, const TShopItem& defense,
+    TBulletsForm(QWidget* parent, const TShellDialogContext& context, const TShopItem& defense,
                  const TBulletsOrder& order);
 
     const TBulletsOrder& Order() const { return Order_; }

@@ -12,7 +12,7 @@ constexpr int kBillWidth = 130;
 
 }  // namespace
 
-TfmWeaponConfigLevel::TfmWeaponConfigLevel(QWidget* parent, const TDialogContext& context,
+TfmWeaponConfigLevel::TfmWeaponConfigLevel(QWidget* parent, const TShellDialogContext& context,
                                            const core::TLevelChoice& choice)
     : QDialog(parent),
       Choice_(choice),
@@ -52,7 +52,7 @@ QWidget* TfmWeaponConfigLevel::MakeRadioGroup() {
     return group;
 }
 
-QLayout* TfmWeaponConfigLevel::MakeBill(const TDialogContext& context) {
+QLayout* TfmWeaponConfigLevel::MakeBill(const TShellDialogContext& context) {
     auto* bill = new QVBoxLayout;
     bill->addStrut(kBillWidth);
     bill->addStretch();

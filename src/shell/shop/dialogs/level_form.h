@@ -2,7 +2,7 @@
 
 #include "core/weapons/weapon_dialogs.h"
 #include "shell/controls/parts.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 class QButtonGroup;
 
@@ -12,7 +12,7 @@ namespace shell {
 // the present one, and only when money would be left after paying for it.
 class TfmWeaponConfigLevel final : public QDialog {
 public:
-    TfmWeaponConfigLevel(QWidget* parent, const TDialogContext& context,
+    TfmWeaponConfigLevel(QWidget* parent, const TShellDialogContext& context,
                          const core::TLevelChoice& choice);
 
     // From 1.
@@ -20,7 +20,7 @@ public:
 
 private:
     QWidget* MakeRadioGroup();
-    QLayout* MakeBill(const TDialogContext& context);
+    QLayout* MakeBill(const TShellDialogContext& context);
     int Price(int level) const;
     void ShowCost();
 

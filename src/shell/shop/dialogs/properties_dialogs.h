@@ -2,7 +2,7 @@
 
 #include "core/settings/general_config_info.h"
 #include "core/weapons/weapon_dialogs.h"
-#include "shell/dialogs/dialog_context.h"
+#include "shell/dialogs/shell_dialog_context.h"
 
 class QWidget;
 
@@ -12,7 +12,7 @@ namespace shell {
 // an acid key must not be.
 class TPropertiesDialogs final : public core::TWeaponDialogs {
 public:
-    TPropertiesDialogs(QWidget* parent, const TDialogContext& context,
+    TPropertiesDialogs(QWidget* parent, const TShellDialogContext& context,
                        const core::TGeneralConfigInfo& settings)
         : Parent_(parent), Context_(context), Settings_(settings) {}
 
@@ -21,7 +21,7 @@ public:
 
 private:
     QWidget* Parent_;
-    const TDialogContext& Context_;
+    const TShellDialogContext& Context_;
     const core::TGeneralConfigInfo& Settings_;
 };
 

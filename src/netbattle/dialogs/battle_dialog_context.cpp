@@ -1,4 +1,4 @@
-#include "netbattle/dialogs/dialog_context.h"
+#include "netbattle/dialogs/battle_dialog_context.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@ constexpr QRgb kPictureBackdrop = 0x0B0820;
 
 }  // namespace
 
-QWidget* MakePicturePanel(const TDialogContext& context, const std::string& picture) {
+QWidget* MakePicturePanel(const TBattleDialogContext& context, const std::string& picture) {
     auto* panel = new QLabel;
     panel->setObjectName("DialogImage");
     panel->setPixmap(platform::LoadBitmap(

@@ -17,7 +17,7 @@ class TCurrentStyle;
 namespace shell {
 
 // What the shop, the configuration and the score dialogs use of the program around them.
-struct TDialogContext {
+struct TShellDialogContext {
     const core::TCurrentStyle& Style;
     const platform::TResourceLibrary& ProgramResources;
     platform::TMessageBoxes& Boxes;

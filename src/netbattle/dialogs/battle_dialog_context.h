@@ -12,7 +12,7 @@ class QWidget;
 namespace netbattle {
 
 // What the network battle's windows use of the program around them.
-struct TDialogContext {
+struct TBattleDialogContext {
     QWidget& MainWindow;
     const platform::TResourceLibrary& MainLibrary;
     const platform::TDisplay& Display;
@@ -23,7 +23,7 @@ struct TDialogContext {
 };
 
 // The panel at the left of a dialog. A palette screen gets the picture's 256-colour form.
-QWidget* MakePicturePanel(const TDialogContext& context, const std::string& picture);
+QWidget* MakePicturePanel(const TBattleDialogContext& context, const std::string& picture);
 
 // Minimises, or restores, all of the program's windows together.
 void SetApplicationMinimized(bool minimized);
