@@ -33,8 +33,15 @@ public:
     TEndpoint& operator=(const TEndpoint&) = delete;
     ~TEndpoint() override;
 
-    // Sleeps until something arrives, but not past the moment at which the next Pump is due.
-    void Wait() const;
+    // In milliseconds.
+    static constexpr int32_t kPumpInterval = 25;
+
+    // Sleeps until something arrives, but no longer than that. True when something has.
+    bool Wait(int32_t most = kPumpInterval) const;
+
+    // In milliseconds, from now: when ENet's own timers next want a Pump, to repeat, to ping or
+    // to knock again, at most `most`.
+    int32_t UntilDue(int32_t most) const;
 
     // Sends, repeats and receives what it can without waiting.
     void Pump(DLinkEvents& events);
@@ -60,9 +67,11 @@ private:
 
     struct TSlot {
         TLinkId Link = TLinkId::None;
-        size_t Backlog = 0;     // messages that have not been acknowledged
-        uint32_t KeyedFor = 0;  // the connect id of the link whose key this is
-        uint32_t CalledAt = 0;  // ENet's time, when the link was asked for
+        size_t Backlog = 0;       // messages that have not been acknowledged
+        uint32_t KeyedFor = 0;    // the connect id of the link whose key this is
+        uint32_t CalledAt = 0;    // ENet's time, when the link was asked for
+        uint32_t HeardAt = 0;     // ENet's time of the last acknowledgement from the other side
+        uint32_t HeardBytes = 0;  // what ENet has counted of the other side's since its last count
         TLinkKey Key{};
     };
 
@@ -87,6 +96,7 @@ private:
 
     void Report(const _ENetEvent& event, DLinkEvents& events);
     void ReportBrokenLinks(DLinkEvents& events);
+    void ReportHeardLinks(DLinkEvents& events);
     void Queue(TLinkId link, platform::TByteView message, uint32_t flags);
     TLinkId NameLink(_ENetPeer& peer);
     _ENetPeer* PeerOf(TLinkId link) const;
