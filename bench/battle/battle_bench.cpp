@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -128,19 +129,49 @@ TSent LoopbackSent(const tests::TProcess& program) {
     return {};
 }
 
-// How often the scheduler has put one of the program's threads to work, over the threads that it
-// has now.
-int64_t WakeUps(const tests::TProcess& program) {
-    int64_t total = 0;
+struct TThreadRuns {
+    std::string Name;
+    int64_t Runs = 0;  // how often the scheduler has put it to work
+};
+
+// By thread id, of the threads that the program has now.
+std::map<int, TThreadRuns> WakeUps(const tests::TProcess& program) {
+    std::map<int, TThreadRuns> threads;
     for (const auto& thread :
          std::filesystem::directory_iterator("/proc/" + std::to_string(program.Id()) + "/task")) {
+        TThreadRuns& runs = threads[std::stoi(thread.path().filename())];
         int64_t running = 0;  // nanoseconds
         int64_t waiting = 0;
-        int64_t runs = 0;
-        std::ifstream(thread.path() / "schedstat") >> running >> waiting >> runs;
-        total += runs;
+        std::ifstream(thread.path() / "schedstat") >> running >> waiting >> runs.Runs;
+        std::getline(std::ifstream(thread.path() / "comm"), runs.Name);
+    }
+    return threads;
+}
+
+int64_t Total(const std::map<int, TThreadRuns>& threads) {
+    int64_t total = 0;
+    for (const auto& [id, thread] : threads) {
+        total += thread.Runs;
     }
     return total;
+}
+
+// On standard error: where the wake-ups come from, by the threads' names.
+void TellWakeUps(const std::map<int, TThreadRuns>& before, const std::map<int, TThreadRuns>& after,
+                 TSeconds elapsed) {
+    std::map<std::string, std::pair<int, int64_t>> byName;  // threads, runs
+    for (const auto& [id, thread] : after) {
+        const auto earlier = before.find(id);
+        auto& [count, runs] = byName[thread.Name];
+        ++count;
+        runs += thread.Runs - (earlier == before.end() ? 0 : earlier->second.Runs);
+    }
+    std::cerr << "Wake-ups a second of the busiest program's threads:";
+    for (const auto& [name, counts] : byName) {
+        std::cerr << " " << name << " (" << counts.first
+                  << "): " << std::lround(double(counts.second) / elapsed.count()) << ";";
+    }
+    std::cerr << "\n";
 }
 
 std::filesystem::path TickLog(const tests::TTemporaryFolder& folder, int player) {
@@ -178,7 +209,7 @@ tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
 
 TLoad Sample(std::deque<TBattler>& battlers) {
     std::vector<std::chrono::nanoseconds> before;
-    std::vector<int64_t> wakeUpsBefore;
+    std::vector<std::map<int, TThreadRuns>> wakeUpsBefore;
     for (TBattler& battler : battlers) {
         before.push_back(battler.Player.Program().ProcessorTime());
         wakeUpsBefore.push_back(WakeUps(battler.Player.Program()));
@@ -192,11 +223,19 @@ TLoad Sample(std::deque<TBattler>& battlers) {
 
     TSeconds busiest{};
     int64_t mostWakeUps = 0;
+    std::map<int, TThreadRuns> wakeUpsOfBusiest;
+    size_t busiestWaker = 0;
     for (size_t i = 0; i < battlers.size(); ++i) {
         const tests::TProcess& program = battlers[i].Player.Program();
         busiest = std::max<TSeconds>(busiest, program.ProcessorTime() - before[i]);
-        mostWakeUps = std::max(mostWakeUps, WakeUps(program) - wakeUpsBefore[i]);
+        std::map<int, TThreadRuns> wakeUps = WakeUps(program);
+        if (const int64_t count = Total(wakeUps) - Total(wakeUpsBefore[i]); count > mostWakeUps) {
+            mostWakeUps = count;
+            wakeUpsOfBusiest = std::move(wakeUps);
+            busiestWaker = i;
+        }
     }
+    TellWakeUps(wakeUpsBefore.at(busiestWaker), wakeUpsOfBusiest, elapsed);
     const double perProgram = elapsed.count() * kPlayers;
     return {.PercentOfACore = 100 * busiest / elapsed,
             .WakeUpsPerSecond = double(mostWakeUps) / elapsed.count(),

@@ -276,7 +276,7 @@ TEST_F(SessionTest, SeniorMemberSucceedsTheHostAndAdmits) {
     JoinAs(3);
     Pass(kSilenceLimit - 100, {TLinkId{2}});
     EXPECT_THAT(TakeEvents(), IsEmpty());
-    EXPECT_GT(Links.KeepAlives[kHost], 10);
+    EXPECT_GE(Links.KeepAlives[kHost], (kSilenceLimit - 100) / (2 * kKeepAliveInterval));
     Pass(100, {TLinkId{2}});
     EXPECT_THAT(TakeEvents(), ElementsAre(Pair(PlayerDestroyed, 1)));
 

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include <pthread.h>
+
 namespace transport {
 namespace {
 
@@ -57,7 +59,10 @@ void TConnection::Close() {
 }
 
 void TConnection::StartThread() {
-    Thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    Thread_ = std::jthread([this](const std::stop_token& stop) {
+        pthread_setname_np(pthread_self(), "GF connection");
+        Run(stop);
+    });
 }
 
 // Sleeps until a datagram arrives or the session's or ENet's next timer is due. A send from

@@ -16,10 +16,10 @@
 namespace transport {
 
 // In milliseconds. A live member stays heard through 150 ms of delay each way, 50 ms of jitter and
-// a fifth of its datagrams lost: it would have to lose some fourteen keep-alives, or other
-// datagrams in their stead, in a row. A keep-alive goes only to a member who has been sent nothing
-// else for the interval.
-constexpr int32_t kKeepAliveInterval = 100;
+// a fifth of its datagrams lost: it would have to lose some nine keep-alives, or other datagrams in
+// their stead, in a row. A keep-alive goes only to a member who has been sent nothing else for the
+// interval, which is longer than a battle's batches ever wait.
+constexpr int32_t kKeepAliveInterval = 150;
 constexpr int32_t kSilenceLimit = 1500;
 constexpr int32_t kAnswerLimit = 5000;  // for the host's welcome, and for a caller's credentials
 constexpr int32_t kJoinLimit = 10000;   // long enough for the host to notice a dead member
