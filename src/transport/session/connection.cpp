@@ -81,6 +81,8 @@ void TConnection::Run(const std::stop_token& stop) {
         } catch (const std::exception&) {
             Session_.Abandon();
         }
+        // Answers, links dialled and keep-alives go now, and not with the next wake.
+        Endpoint_->Flush();
         if (Session_.State() != before || Session_.Events().Count() > 0) {
             Changed_.notify_all();
         }
