@@ -210,6 +210,8 @@ tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
 TLoad Sample(std::deque<TBattler>& battlers) {
     std::vector<std::chrono::nanoseconds> before;
     std::vector<std::map<int, TThreadRuns>> wakeUpsBefore;
+    before.reserve(battlers.size());
+    wakeUpsBefore.reserve(battlers.size());
     for (TBattler& battler : battlers) {
         before.push_back(battler.Player.Program().ProcessorTime());
         wakeUpsBefore.push_back(WakeUps(battler.Player.Program()));
@@ -257,6 +259,7 @@ double Percentile(std::vector<double>& values, double share) {
 // played alone when no other of that peer's was noted at the same moment.
 TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
     std::vector<tests::TTickLog> logs;
+    logs.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
         logs.push_back(tests::ReadTickLog(TickLog(folder, i)));
     }

@@ -73,20 +73,24 @@ void TConnection::Run(const std::stop_token& stop) {
         if (Endpoint_->Wait(wait)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::min(wait, kGatherTime)));
         }
-        const std::scoped_lock lock(Mutex_);
+        std::unique_lock lock(Mutex_);
         const TSessionState before = Session_.State();
         try {
             Endpoint_->Pump(Session_);
+            // Answers and links dialled go now; keep-alives wait to share a datagram with the
+            // next acknowledgements.
+            Endpoint_->Flush();
             Session_.Tick();
         } catch (const std::exception&) {
             Session_.Abandon();
         }
-        // Answers, links dialled and keep-alives go now, and not with the next wake.
-        Endpoint_->Flush();
-        if (Session_.State() != before || Session_.Events().Count() > 0) {
+        const bool changed = Session_.State() != before || Session_.Events().Count() > 0;
+        wait = Endpoint_->UntilDue(Session_.UntilDue(kMostWait));
+        lock.unlock();
+        // After the unlock, or a waiter would wake only to wait for the lock.
+        if (changed) {
             Changed_.notify_all();
         }
-        wait = Endpoint_->UntilDue(Session_.UntilDue(kMostWait));
     }
 }
 
