@@ -42,7 +42,7 @@ class TGravokReceiver final : public core::TGravokPipe {
 public:
     static constexpr size_t kWheelSize = 65536;
     static constexpr int kSteadyMargin = 8;      // of the peer's ticks that have come whole
-    static constexpr int kCatchUpTicks = 8;      // over which a lead beyond it is made up, about
+    static constexpr int kCatchUpTicks = 8;      // one tick more for each this many beyond it
     static constexpr int kMostTicksPerTick = 8;  // two seconds of the peer's are made up in 0.6 s
     static constexpr int kMostLastTicksPerTick = 80;  // of a peer that died: a whole batch
 
