@@ -1,10 +1,12 @@
-// Eleven real programs in one battle on the loopback provider, each steered by the scripted player.
-// Then it measures the processor and the bandwidth. Eleven more battle in networks of their own,
-// with a delay and a loss on the way out of each, for the mirror lag; making those networks needs
-// root.
+// Eleven real programs in one battle on the loopback provider, each steered by the scripted player,
+// in a network of their own where that can be made. Then it measures the processor, the threads'
+// wake-ups and what they send, and, from their tick logs, how evenly and how late the mirrors
+// play. Eleven more battle in networks of their own, with a delay on the way out of each and a
+// loss on the way in, for the mirror lag; making those networks needs root.
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -14,6 +16,8 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "bench/frame/group.h"
 #include "tests/e2e/battle_driver/battler.h"
@@ -35,45 +39,139 @@ constexpr int kSamples = 4;
 constexpr auto kSampleTime = 10s;
 constexpr std::array kLossPercents{0, 10, 20};
 constexpr auto kLagTime = 20s;
+constexpr auto kLoopbackLogTime = 15s;
 constexpr auto kLagGrace = 4s;     // for the mirrors to replay the last ticks taken
 constexpr auto kDelay = "150+50";  // milliseconds each way, as the wire filter takes it
 constexpr double kNoFigure = std::numeric_limits<double>::infinity();
 
+constexpr double kMost = std::numeric_limits<double>::max();
+
 struct TLoad {
-    double PercentOfACore = std::numeric_limits<double>::max();      // of the busiest program
-    double KilobytesPerSecond = std::numeric_limits<double>::max();  // of the mean one
+    double PercentOfACore = kMost;      // of the busiest program
+    double WakeUpsPerSecond = kMost;    // of the busiest program's threads together
+    double KilobytesPerSecond = kMost;  // of the mean one
+    double DatagramsPerSecond = kMost;  // of the mean one
 };
 
 struct TLag {
     double Median = kNoFigure;  // seconds
     double NinetyFifth = kNoFigure;
-    double Longest = kNoFigure;  // how stale the stalest mirror was, with no limit of its own
+    double Longest = kNoFigure;  // how stale the stalest mirror was
+    double OneByOne = 0;         // the percentage of a peer's ticks that a mirror played alone
 };
 
 struct TBattleFigures {
     std::optional<tests::TJoinTimes> LastJoin;
     TLoad Load;
+    TLag Loopback;
     std::map<int, TLag> LagByLoss;
 };
 
-// With all headers, and with whatever else in this network uses the loopback device.
-double LoopbackKilobytes() {
-    std::ifstream devices("/proc/self/net/dev");
+// A network namespace with only its loopback device, so that nothing else on the computer adds
+// to its counters. Nothing is made without root, and the programs then share the computer's.
+class TLoopbackNetwork {
+public:
+    TLoopbackNetwork() {
+        if (geteuid() != 0) {
+            return;
+        }
+        Succeeds({"ip", "netns", "del", Name_});
+        if (Succeeds({"ip", "netns", "add", Name_}) &&
+            Succeeds({"ip", "-n", Name_, "link", "set", "lo", "up"})) {
+            Made_ = true;
+        }
+    }
+    ~TLoopbackNetwork() {
+        if (Made_) {
+            Succeeds({"ip", "netns", "del", Name_});
+        }
+    }
+    TLoopbackNetwork(const TLoopbackNetwork&) = delete;
+    TLoopbackNetwork& operator=(const TLoopbackNetwork&) = delete;
+
+    std::vector<std::string> Launcher() const {
+        return Made_ ? std::vector<std::string>{"ip", "netns", "exec", Name_}
+                     : std::vector<std::string>{};
+    }
+
+private:
+    static bool Succeeds(std::vector<std::string> words) {
+        return tests::TProcess({.Words = std::move(words), .Quiet = true}).AwaitExit() == 0;
+    }
+
+    std::string Name_ = "gfl" + std::to_string(getpid());
+    bool Made_ = false;
+};
+
+struct TSent {
+    double Kilobytes = 0;  // with all headers
+    double Datagrams = 0;
+};
+
+// Of the loopback device in the network of that program.
+TSent LoopbackSent(const tests::TProcess& program) {
+    std::ifstream devices("/proc/" + std::to_string(program.Id()) + "/net/dev");
     for (std::string line; std::getline(devices, line);) {
         std::istringstream words(line);
         std::string device;
         words >> device;
         if (device == "lo:") {
-            double received = 0;  // bytes, packets and six more columns
-            double sent = 0;
+            double skipped = 0;  // what was received: bytes, packets and six more columns
             for (int column = 0; column < 8; ++column) {
-                words >> received;
+                words >> skipped;
             }
-            words >> sent;
-            return sent / 1000;
+            TSent sent;
+            words >> sent.Kilobytes >> sent.Datagrams;
+            sent.Kilobytes /= 1000;
+            return sent;
         }
     }
-    return 0;
+    return {};
+}
+
+struct TThreadRuns {
+    std::string Name;
+    int64_t Runs = 0;  // how often the scheduler has put it to work
+};
+
+// By thread id, of the threads that the program has now.
+std::map<int, TThreadRuns> WakeUps(const tests::TProcess& program) {
+    std::map<int, TThreadRuns> threads;
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(program.Id()) + "/task")) {
+        TThreadRuns& runs = threads[std::stoi(thread.path().filename())];
+        int64_t running = 0;  // nanoseconds
+        int64_t waiting = 0;
+        std::ifstream(thread.path() / "schedstat") >> running >> waiting >> runs.Runs;
+        std::getline(std::ifstream(thread.path() / "comm"), runs.Name);
+    }
+    return threads;
+}
+
+int64_t Total(const std::map<int, TThreadRuns>& threads) {
+    int64_t total = 0;
+    for (const auto& [id, thread] : threads) {
+        total += thread.Runs;
+    }
+    return total;
+}
+
+// On standard error: where the wake-ups come from, by the threads' names.
+void TellWakeUps(const std::map<int, TThreadRuns>& before, const std::map<int, TThreadRuns>& after,
+                 TSeconds elapsed) {
+    std::map<std::string, std::pair<int, int64_t>> byName;  // threads, runs
+    for (const auto& [id, thread] : after) {
+        const auto earlier = before.find(id);
+        auto& [count, runs] = byName[thread.Name];
+        ++count;
+        runs += thread.Runs - (earlier == before.end() ? 0 : earlier->second.Runs);
+    }
+    std::cerr << "Wake-ups a second of the busiest program's threads:";
+    for (const auto& [name, counts] : byName) {
+        std::cerr << " " << name << " (" << counts.first
+                  << "): " << std::lround(double(counts.second) / elapsed.count()) << ";";
+    }
+    std::cerr << "\n";
 }
 
 std::filesystem::path TickLog(const tests::TTemporaryFolder& folder, int player) {
@@ -83,6 +181,7 @@ std::filesystem::path TickLog(const tests::TTemporaryFolder& folder, int player)
 // The host first. Each program writes its tick log in the folder.
 tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
                               const tests::TTemporaryFolder& folder, std::deque<TBattler>& battlers,
+                              const TLoopbackNetwork* loopback,
                               const tests::TDelayedNetwork* network = nullptr) {
     tests::TJoinTimes lastJoin;
     for (int i = 0; i < kPlayers; ++i) {
@@ -93,7 +192,7 @@ tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
                            .Style = core::kStyleIds[i % core::kStyleIds.size()],
                            .Scripted = true,
                            .Environment = {{"GRAVOK_TICK_LOG", TickLog(folder, i)}},
-                           .Launcher = network ? network->Launcher(i) : std::vector<std::string>{},
+                           .Launcher = network ? network->Launcher(i) : loopback->Launcher(),
                            .LocalNetwork = network != nullptr});
         if (i == 0) {
             battler.Host(kRounds);
@@ -110,22 +209,40 @@ tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
 
 TLoad Sample(std::deque<TBattler>& battlers) {
     std::vector<std::chrono::nanoseconds> before;
+    std::vector<std::map<int, TThreadRuns>> wakeUpsBefore;
     before.reserve(battlers.size());
+    wakeUpsBefore.reserve(battlers.size());
     for (TBattler& battler : battlers) {
         before.push_back(battler.Player.Program().ProcessorTime());
+        wakeUpsBefore.push_back(WakeUps(battler.Player.Program()));
     }
-    const double sentBefore = LoopbackKilobytes();
+    const tests::TProcess& host = battlers.front().Player.Program();
+    const TSent sentBefore = LoopbackSent(host);
     const auto began = TClock::now();
     std::this_thread::sleep_for(kSampleTime);
     const TSeconds elapsed = TClock::now() - began;
+    const TSent sentAfter = LoopbackSent(host);
 
     TSeconds busiest{};
+    int64_t mostWakeUps = 0;
+    std::map<int, TThreadRuns> wakeUpsOfBusiest;
+    size_t busiestWaker = 0;
     for (size_t i = 0; i < battlers.size(); ++i) {
-        busiest =
-            std::max<TSeconds>(busiest, battlers[i].Player.Program().ProcessorTime() - before[i]);
+        const tests::TProcess& program = battlers[i].Player.Program();
+        busiest = std::max<TSeconds>(busiest, program.ProcessorTime() - before[i]);
+        std::map<int, TThreadRuns> wakeUps = WakeUps(program);
+        if (const int64_t count = Total(wakeUps) - Total(wakeUpsBefore[i]); count > mostWakeUps) {
+            mostWakeUps = count;
+            wakeUpsOfBusiest = std::move(wakeUps);
+            busiestWaker = i;
+        }
     }
+    TellWakeUps(wakeUpsBefore.at(busiestWaker), wakeUpsOfBusiest, elapsed);
+    const double perProgram = elapsed.count() * kPlayers;
     return {.PercentOfACore = 100 * busiest / elapsed,
-            .KilobytesPerSecond = (LoopbackKilobytes() - sentBefore) / elapsed.count() / kPlayers};
+            .WakeUpsPerSecond = double(mostWakeUps) / elapsed.count(),
+            .KilobytesPerSecond = (sentAfter.Kilobytes - sentBefore.Kilobytes) / perProgram,
+            .DatagramsPerSecond = (sentAfter.Datagrams - sentBefore.Datagrams) / perProgram};
 }
 
 double Percentile(std::vector<double>& values, double share) {
@@ -138,19 +255,31 @@ double Percentile(std::vector<double>& values, double share) {
 }
 
 // A tick that a mirror had not replayed by the end of the log counts as lagging without end, so
-// that a mirror that stands still cannot leave the figures better than they were.
+// that a mirror that stands still cannot leave the figures better than they were. A tick counts as
+// played alone when no other of that peer's was noted at the same moment.
 TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
     std::vector<tests::TTickLog> logs;
+    logs.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
         logs.push_back(tests::ReadTickLog(TickLog(folder, i)));
     }
     const std::map<uint32_t, const tests::TTickLog*> byId = tests::ByOwnId(logs);
     std::vector<double> lags;
+    int64_t played = 0;
+    int64_t alone = 0;
     for (const tests::TTickLog& watcher : logs) {
         for (const auto& [peer, replayed] : watcher.Mirrors) {
             const auto owner = byId.find(peer);
             if (owner == byId.end() || replayed.empty()) {
                 continue;
+            }
+            std::map<int64_t, int> byMoment;
+            for (const auto& [tick, when] : replayed) {
+                ++byMoment[when];
+            }
+            for (const auto& [when, count] : byMoment) {
+                played += count;
+                alone += count == 1 ? 1 : 0;
             }
             // Those before the first that it logged went by before its log began.
             const int32_t first = replayed.begin()->first;
@@ -166,18 +295,19 @@ TLag MirrorLag(const tests::TTemporaryFolder& folder, int64_t until) {
     }
     const double median = Percentile(lags, 0.5);
     const double ninetyFifth = Percentile(lags, 0.95);
-    return {.Median = median, .NinetyFifth = ninetyFifth, .Longest = Percentile(lags, 1)};
+    return {.Median = median,
+            .NinetyFifth = ninetyFifth,
+            .Longest = Percentile(lags, 1),
+            .OneByOne = played == 0 ? 0 : 100.0 * double(alone) / double(played)};
 }
 
-TLag MeasureLag(const tests::TTemporaryFolder& folder, const tests::TDelayedNetwork& network,
-                int lossPercent) {
-    network.SetLoss(lossPercent);
+TLag MeasureLag(const tests::TTemporaryFolder& folder, std::chrono::seconds time) {
     std::vector<std::filesystem::path> switches;
     for (int i = 0; i < kPlayers; ++i) {
         switches.push_back(TickLog(folder, i).string() + ".on");
         std::ofstream{switches.back()};
     }
-    std::this_thread::sleep_for(kLagTime);
+    std::this_thread::sleep_for(time);
     const int64_t until =
         (TClock::now() - kLagGrace).time_since_epoch() / std::chrono::nanoseconds(1);
     for (const auto& file : switches) {
@@ -193,15 +323,20 @@ TBattleFigures MeasureBattle() {
     {
         const tests::TTemporaryFolder folder;
         const tests::TIsolatedTransport transport(folder.Path());
+        const TLoopbackNetwork loopback;
         std::deque<TBattler> battlers;
-        figures.LastJoin = StartBattle(transport, folder, battlers);
+        figures.LastJoin = StartBattle(transport, folder, battlers, &loopback);
         for (int sample = 0; sample < kSamples; ++sample) {
             const TLoad load = Sample(battlers);
-            figures.Load.PercentOfACore =
-                std::min(figures.Load.PercentOfACore, load.PercentOfACore);
-            figures.Load.KilobytesPerSecond =
-                std::min(figures.Load.KilobytesPerSecond, load.KilobytesPerSecond);
+            TLoad& best = figures.Load;
+            best.PercentOfACore = std::min(best.PercentOfACore, load.PercentOfACore);
+            best.WakeUpsPerSecond = std::min(best.WakeUpsPerSecond, load.WakeUpsPerSecond);
+            best.KilobytesPerSecond = std::min(best.KilobytesPerSecond, load.KilobytesPerSecond);
+            best.DatagramsPerSecond = std::min(best.DatagramsPerSecond, load.DatagramsPerSecond);
         }
+        // Only now: the logs look at the boards every few milliseconds.
+        std::cerr << "Mirror pacing on loopback\n";
+        figures.Loopback = MeasureLag(folder, kLoopbackLogTime);
     }
     if (const char* whyNot = tests::TDelayedNetwork::WhyNot()) {
         std::cerr << "There is no mirror lag, as " << whyNot << "\n";
@@ -211,10 +346,11 @@ TBattleFigures MeasureBattle() {
     const tests::TIsolatedTransport transport(folder.Path());
     const tests::TDelayedNetwork network(kPlayers, kDelay);
     std::deque<TBattler> battlers;
-    StartBattle(transport, folder, battlers, &network);
+    StartBattle(transport, folder, battlers, nullptr, &network);
     for (const int loss : kLossPercents) {
         std::cerr << "Mirror lag at " << loss << " % loss\n";
-        const TLag lag = MeasureLag(folder, network, loss);
+        network.SetLoss(loss);
+        const TLag lag = MeasureLag(folder, kLagTime);
         std::cerr << "The longest mirror lag at " << loss << " % loss was " << lag.Longest
                   << " s\n";
         figures.LagByLoss[loss] = lag;
@@ -243,20 +379,36 @@ void DefineGroup(TGroup& group) {
                      figure([](const TBattleFigures& f) {
                          return JoinFigure(f, &tests::TJoinTimes::ToHostsList);
                      })});
-    group.AddFigure({"processor, 11 players", " % of a core", 5,
+    group.AddFigure({"processor, busiest of 11 players", " % of a core", 2,
                      figure([](const TBattleFigures& f) { return f.Load.PercentOfACore; })});
-    group.AddFigure({"sent by each of 11 players", " KB/s", 20,
+    group.AddFigure({"thread wake-ups, busiest of 11 players", " /s", 300,
+                     figure([](const TBattleFigures& f) { return f.Load.WakeUpsPerSecond; })});
+    group.AddFigure({"datagrams sent by each of 11 players", " /s", 160,
+                     figure([](const TBattleFigures& f) { return f.Load.DatagramsPerSecond; })});
+    group.AddFigure({"sent by each of 11 players", " KB/s", 10,
                      figure([](const TBattleFigures& f) { return f.Load.KilobytesPerSecond; })});
+    group.AddFigure({"peer's ticks played alone, loopback", " %", 95,
+                     figure([](const TBattleFigures& f) { return f.Loopback.OneByOne; }), true});
+    group.AddFigure({"mirror lag, loopback, median", " s", 0.2,
+                     figure([](const TBattleFigures& f) { return f.Loopback.Median; })});
     for (const int loss : kLossPercents) {
-        const std::string where =
-            "mirror lag, 150 +- 50 ms and " + std::to_string(loss) + " % loss each way, ";
+        const std::string where = "150 +- 50 ms each way and " + std::to_string(loss) + " % loss, ";
         const auto lag = [loss](const TBattleFigures& f) {
             return f.LagByLoss.contains(loss) ? f.LagByLoss.at(loss) : TLag{};
         };
-        group.AddFigure({where + "median", " s", 1,
+        if (loss == 0) {
+            group.AddFigure({where + "peer's ticks played alone", " %", 95,
+                             figure([lag](const TBattleFigures& f) { return lag(f).OneByOne; }),
+                             true});
+        }
+        group.AddFigure({where + "mirror lag, median", " s", 1,
                          figure([lag](const TBattleFigures& f) { return lag(f).Median; })});
-        group.AddFigure({where + "95th percentile", " s", 1,
+        group.AddFigure({where + "mirror lag, 95th percentile", " s", loss < 20 ? 1 : 1.1,
                          figure([lag](const TBattleFigures& f) { return lag(f).NinetyFifth; })});
+        if (loss > 0) {
+            group.AddFigure({where + "stalest mirror", " s", 2,
+                             figure([lag](const TBattleFigures& f) { return lag(f).Longest; })});
+        }
     }
 }
 

@@ -48,12 +48,13 @@ std::string Describe(const TFigure& figure, const TResults& results) {
     try {
         const double value = figure.Measure(results);
         measured = fmt::format("{:.4g}{}", value, figure.Unit);
-        ok = value <= figure.Limit;
+        ok = figure.AtLeast ? value >= figure.Limit : value <= figure.Limit;
     } catch (const std::out_of_range&) {
         // Its benchmark failed, or was filtered out.
     }
     return fmt::format("{:<36} {:<22} {:<30} {}", figure.Name, measured,
-                       fmt::format("at most {:g}{}", figure.Limit, figure.Unit),
+                       fmt::format("{} {:g}{}", figure.AtLeast ? "at least" : "at most",
+                                   figure.Limit, figure.Unit),
                        ok ? "ok" : "MISS");
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include <pthread.h>
+
 namespace transport {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr std::chrono::seconds kStopLimit{10};
 
 void Receive(const std::stop_token& stop, TConnection& connection,
              const TReceiveThread::TDispatch& dispatch) {
+    pthread_setname_np(pthread_self(), "GF receive");
     bool lost = false;
     try {
         while (const auto event = connection.NextEvent(stop)) {

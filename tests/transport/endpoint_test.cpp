@@ -29,14 +29,16 @@ using testing::ElementsAre;
 struct TRecordingEvents final : DLinkEvents {
     void Connected(TLinkId link, TAddress) override { Links.push_back(link); }
     void Received(TLinkId, platform::TByteView message) override {
-        Heard.push_back(DecodeMessage(message).value().index());
+        Arrived.push_back(DecodeMessage(message).value().index());
     }
+    void Heard(TLinkId) override { ++Signs; }
     void Closed(TLinkId, TLinkEnd) override { ++Ends; }
     void DatagramReceived(TAddress, platform::TByteView) override {}
     void SocketFailed() override {}
 
     std::vector<TLinkId> Links;
-    std::vector<size_t> Heard;  // kinds
+    std::vector<size_t> Arrived;  // kinds
+    int Signs = 0;                // that the other side is there
     int Ends = 0;
 };
 
@@ -74,10 +76,24 @@ TEST_F(EndpointTest, OnlyKeepAlivesArriveUnsequenced) {
     Caller->SendLossy(link, EncodeMessage(game));
     Caller->SendLossy(link, EncodeMessage(TKeepAliveMessage{}));
     Caller->Send(link, EncodeMessage(game));
-    Pump([&] { return CalleeEvents.Heard.size() >= 2; });
-    EXPECT_THAT(CalleeEvents.Heard,
+    Pump([&] { return CalleeEvents.Arrived.size() >= 2; });
+    EXPECT_THAT(CalleeEvents.Arrived,
                 ElementsAre(TMessage(TKeepAliveMessage{}).index(), game.index()));
     EXPECT_EQ(CalleeEvents.Ends + CallerEvents.Ends, 0);
+}
+
+// ENet pings an idle link once a second, and nothing else about it needs a wake sooner.
+TEST_F(EndpointTest, IdleLinkIsDueOnlyForItsPings) {
+    const TLinkId link = Caller->Dial(CalleeAddress());
+    Pump([&] { return !CallerEvents.Links.empty() && !CalleeEvents.Links.empty(); });
+    Caller->Send(link, EncodeMessage(TGameMessage{{1}}));
+    Caller->Flush();
+    Pump([&] { return !CalleeEvents.Arrived.empty() && Caller->UntilDue(5000) > 100; });
+
+    EXPECT_GT(Caller->UntilDue(5000), 100);
+    EXPECT_LE(Caller->UntilDue(5000), 1000);
+    EXPECT_EQ(Caller->UntilDue(50), 50);
+    EXPECT_GT(CalleeEvents.Signs, 0);
 }
 
 TEST_F(EndpointTest, DialsThatNobodyAnswersHoldTheirPlaceUntilDropped) {

@@ -117,7 +117,7 @@ TEST_F(ProcessesTest, ElevenPlayAndTenOutliveTheirHost) {
     for (const auto& peer : peers) {
         ASSERT_TRUE(peer->Await([](TPeerLog& log) { return !log.Destroyed.empty(); }));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - killed, 10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, 2s);
     ExpectEveryoneHearsEveryone(peers, 200);
     for (const auto& peer : peers) {
         const TPeerLog log = peer->Log();

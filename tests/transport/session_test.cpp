@@ -280,7 +280,7 @@ TEST_F(SessionTest, SeniorMemberSucceedsTheHostAndAdmits) {
     JoinAs(3);
     Pass(kSilenceLimit - 100, {TLinkId{2}});
     EXPECT_THAT(TakeEvents(), IsEmpty());
-    EXPECT_GT(Links.KeepAlives[kHost], 10);
+    EXPECT_GE(Links.KeepAlives[kHost], (kSilenceLimit - 100) / (2 * kKeepAliveInterval));
     Pass(100, {TLinkId{2}});
     EXPECT_THAT(TakeEvents(), ElementsAre(Pair(PlayerDestroyed, 1)));
 
@@ -301,6 +301,34 @@ TEST_F(SessionTest, KeepsAMemberWhoseKeepAlivesAreAFifthLost) {
         Session.Tick();
     }
     EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+// A message says as much as a keep-alive, and a datagram that ENet holds back behind a lost one
+// shows that the member is there as well as a message would.
+TEST_F(SessionTest, KeepAliveGoesOnlyWhereNothingElseWentAndAnyDatagramKeepsAMember) {
+    JoinAs(3);
+    const TLinkId quiet{2};
+    for (int passed = 0; passed < 3 * kSilenceLimit; passed += kKeepAliveInterval / 2) {
+        Time.Advance(kKeepAliveInterval / 2);
+        ASSERT_TRUE(Session.Publish(TGameMessage{}, 1));
+        Session.Heard(kHost);
+        Session.Heard(quiet);
+        Session.Tick();
+    }
+    EXPECT_EQ(Links.KeepAlives[kHost], 0);
+    EXPECT_EQ(Links.KeepAlives[quiet], 3 * kSilenceLimit / kKeepAliveInterval);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+TEST_F(SessionTest, IsDueAgainForTheNextKeepAliveOrSilence) {
+    JoinAs(2);
+    Session.Tick();
+    EXPECT_EQ(Session.UntilDue(1000), kKeepAliveInterval);
+    EXPECT_EQ(Session.UntilDue(30), 30);
+    Time.Advance(kKeepAliveInterval - 10);
+    EXPECT_EQ(Session.UntilDue(1000), 10);
+    Time.Advance(kSilenceLimit);
+    EXPECT_EQ(Session.UntilDue(1000), 0);
 }
 
 TEST_F(SessionTest, IsLostWhenSeveralFallSilentTogether) {

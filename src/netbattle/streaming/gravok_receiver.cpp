@@ -70,7 +70,7 @@ void TGravokReceiver::NoteDeathTick(platform::TTickCount tick) {
 void TGravokReceiver::Tick() {
     switch (const TReceiverState state = State_) {
         case Replaying:
-            if (!ReplayTicks(kMostTicksPerTick)) {
+            if (!ReplayTicks(TicksToPlay(WaitingMarkers_))) {
                 SetState(Left);
             }
             break;

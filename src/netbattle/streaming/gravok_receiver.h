@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -31,15 +32,27 @@ enum class TReceiverState : uint8_t {
     Quit,
 };
 
-// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's. A
-// mirror that has fallen behind, because the peer's ticks came late and all at once, replays
-// several in each until it has caught up. Feed and NoteDeathTick run on the transport's thread, in
+// Replays a peer's stream on its mirror board, one of the peer's ticks in each of the mirror's, so
+// that the mirror moves as evenly as the board did although the ticks come a batch at a time. A
+// mirror that trails by more than a batch and what the network's jitter bunches, because the
+// peer's ticks came late and all at once, replays more in each, the more the further it trails,
+// until it is within that margin again. Feed and NoteDeathTick run on the transport's thread, in
 // the order of the peer's stream, and everything else on the main one.
 class TGravokReceiver final : public core::TGravokPipe {
 public:
     static constexpr size_t kWheelSize = 65536;
-    static constexpr int kMostTicksPerTick = 8;  // two seconds of the peer's are caught up in 0.3 s
+    static constexpr int kSteadyMargin = 8;      // of the peer's ticks that have come whole
+    static constexpr int kCatchUpTicks = 8;      // one tick more for each this many beyond it
+    static constexpr int kMostTicksPerTick = 8;  // two seconds of the peer's are made up in 0.6 s
     static constexpr int kMostLastTicksPerTick = 80;  // of a peer that died: a whole batch
+
+    // Of the peer's ticks, when `waiting` have come whole: at least one, to play what has come.
+    static constexpr int TicksToPlay(int waiting) {
+        const int beyond = waiting - kSteadyMargin;
+        return beyond <= 0
+                   ? 1
+                   : std::min(1 + (beyond + kCatchUpTicks - 1) / kCatchUpTicks, kMostTicksPerTick);
+    }
 
     explicit TGravokReceiver(TMirrors& mirrors) : Mirrors_(mirrors) {}
     ~TGravokReceiver() override;

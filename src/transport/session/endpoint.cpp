@@ -18,7 +18,6 @@ namespace transport {
 namespace {
 
 // In milliseconds.
-constexpr int kPumpInterval = 25;
 constexpr uint32_t kMaxRepeatDelay = 250;
 constexpr uint32_t kPingInterval = 1000;
 constexpr uint32_t kAcknowledgeLimit = 30000;  // the session notices a silent member much sooner
@@ -29,6 +28,7 @@ constexpr uint32_t kProofPeriod = 8000;  // a pass is good for one or two
 // For one address; also its most at once.
 constexpr double kAnswersPerSecond = 20;
 constexpr double kNewLinksPerSecond = 4;
+constexpr int32_t kChangingWait = 25;     // for a link that is being made or ended
 
 constexpr size_t kMaxPacketSize = 4096;
 constexpr size_t kMaxBacklog = 16384;
@@ -163,9 +163,36 @@ TEndpoint::~TEndpoint() {
     enet_host_destroy(&Host_);
 }
 
-void TEndpoint::Wait() const {
+bool TEndpoint::Wait(int32_t most) const {
     pollfd socket{.fd = Host_.socket, .events = POLLIN};
-    poll(&socket, 1, kPumpInterval);
+    return poll(&socket, 1, std::max(most, 0)) > 0;
+}
+
+int32_t TEndpoint::UntilDue(int32_t most) const {
+    const uint32_t now = enet_time_get();
+    const auto until = [&](uint32_t due) {
+        return std::clamp(static_cast<int32_t>(due - now), 0, most);
+    };
+    int32_t soonest = most;
+    for (const ENetPeer& peer : PeersOf(Host_)) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+            continue;
+        }
+        if (!enet_list_empty(&peer.acknowledgements)) {
+            return 0;
+        }
+        if (!enet_list_empty(&peer.sentReliableCommands)) {
+            soonest = std::min(soonest, until(peer.nextTimeout));
+        } else if (peer.state == ENET_PEER_STATE_CONNECTED) {
+            soonest = std::min(soonest, until(peer.lastReceiveTime + peer.pingInterval));
+        } else {
+            soonest = std::min(soonest, kChangingWait);
+        }
+    }
+    for (const TCall& call : Calls_) {
+        soonest = std::min(soonest, until(call.LastKnock + kKnockInterval));
+    }
+    return soonest;
 }
 
 void TEndpoint::Pump(DLinkEvents& events) {
@@ -190,6 +217,7 @@ void TEndpoint::Pump(DLinkEvents& events) {
         events.DatagramReceived(from, datagram);
     }
     FollowPasses();
+    ReportHeardLinks(events);
     ReportBrokenLinks(events);
 }
 
@@ -657,6 +685,25 @@ void TEndpoint::ReportBrokenLinks(DLinkEvents& events) {
             (slot.Backlog > kMaxBacklog || peer.state == ENET_PEER_STATE_DISCONNECTED)) {
             Drop(slot.Link, TLinkEnd::Dropped);
             events.Closed(slot.Link, TLinkEnd::Broken);
+        }
+    }
+}
+
+// ENet counts a datagram of a link only once its tag has proved it, and acknowledges also what
+// waits behind a lost one. That the other side is there shows before its messages can be handed on.
+void TEndpoint::ReportHeardLinks(DLinkEvents& events) {
+    for (const ENetPeer& peer : PeersOf(Host_)) {
+        TSlot& slot = Slots_.at(peer.incomingPeerID);
+        if (slot.Link == TLinkId::None || peer.state != ENET_PEER_STATE_CONNECTED) {
+            continue;
+        }
+        // ENet starts its count again now and then.
+        const bool more = peer.incomingDataTotal > slot.HeardBytes;
+        const bool acknowledged = peer.lastReceiveTime != slot.HeardAt;
+        slot.HeardBytes = peer.incomingDataTotal;
+        slot.HeardAt = peer.lastReceiveTime;
+        if (more || acknowledged) {
+            events.Heard(slot.Link);
         }
     }
 }

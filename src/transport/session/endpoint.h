@@ -37,8 +37,15 @@ public:
     TEndpoint& operator=(const TEndpoint&) = delete;
     ~TEndpoint() override;
 
-    // Sleeps until something arrives, but not past the moment at which the next Pump is due.
-    void Wait() const;
+    // In milliseconds.
+    static constexpr int32_t kPumpInterval = 25;
+
+    // Sleeps until something arrives, but no longer than that. True when something has.
+    bool Wait(int32_t most = kPumpInterval) const;
+
+    // In milliseconds, from now: when ENet's own timers next want a Pump, to repeat, to ping or
+    // to knock again, at most `most`.
+    int32_t UntilDue(int32_t most) const;
 
     // Sends, repeats and receives what it can without waiting.
     void Pump(DLinkEvents& events);
@@ -81,6 +88,8 @@ private:
         TLinkKeys Keys;
         uint64_t Sent = 0;  // datagrams
         TReplayWindow Received;
+        uint32_t HeardAt = 0;     // ENet's time of the last acknowledgement from the other side
+        uint32_t HeardBytes = 0;  // what ENet has counted of the other side's since its last count
     };
 
     // A link dialled, until it is connected.
@@ -132,6 +141,7 @@ private:
 
     void Report(const _ENetEvent& event, DLinkEvents& events);
     void ReportBrokenLinks(DLinkEvents& events);
+    void ReportHeardLinks(DLinkEvents& events);
     void Queue(TLinkId link, platform::TByteView message, uint32_t flags);
     TLinkId NameLink(_ENetPeer& peer);
     _ENetPeer* PeerOf(TLinkId link) const;

@@ -51,6 +51,9 @@ public:
 
     virtual void Connected(TLinkId link, TAddress address) = 0;
     virtual void Received(TLinkId link, platform::TByteView message) = 0;
+
+    // Something from the other side has arrived on the link, though maybe no whole message yet.
+    virtual void Heard(TLinkId /*link*/) {}
     virtual void Closed(TLinkId link, TLinkEnd reason) = 0;
     virtual void DatagramReceived(TAddress from, platform::TByteView datagram) = 0;
 

@@ -48,14 +48,13 @@ std::vector<TKey> KeysWhere(const std::map<TKey, TValue>& map, const auto& condi
 void TSession::Create(TSessionDescription description) {
     Description_ = std::move(description);
     Ticket_.Id = HighestId_ = kFirstId;
-    LastKeepAlive_ = Clock_.TickCount();
     State_ = Open;
 }
 
 void TSession::Join(const TSessionKey& key, const TGuid& instance, TAddress host) {
     Description_ = {.Key = key, .Instance = instance};
     JoinAddress_ = host;
-    JoinStart_ = LastKeepAlive_ = Clock_.TickCount();
+    JoinStart_ = Clock_.TickCount();
     JoinLink_ = Links_.Dial(host);
     State_ = Joining;
 }
@@ -82,6 +81,26 @@ void TSession::Tick() {
                Elapsed(JoinStart_) >= (Members_.empty() ? kAnswerLimit : kJoinLimit)) {
         Abandon();
     }
+}
+
+int32_t TSession::UntilDue(int32_t most) const {
+    int32_t soonest = most;
+    const auto due = [&](platform::TTickCount since, int32_t limit) {
+        soonest = std::clamp(limit - Elapsed(since), 0, soonest);
+    };
+    for (const auto& [id, member] : Members_) {
+        due(member.LastSent, kKeepAliveInterval);
+        if (State_ == Open) {
+            due(member.LastHeard, kSilenceLimit);
+        }
+    }
+    for (const auto& [link, caller] : Callers_) {
+        due(caller.Since, kAnswerLimit);
+    }
+    if (State_ == Joining) {
+        due(JoinStart_, Members_.empty() ? kAnswerLimit : kJoinLimit);
+    }
+    return soonest;
 }
 
 bool TSession::Publish(const TMessage& message, TPlayerId to) {
@@ -122,6 +141,12 @@ void TSession::Received(TLinkId link, platform::TByteView bytes) {
         HearFromCaller(link, *message);
     } else if (link == JoinLink_ && std::holds_alternative<TWelcomeMessage>(*message)) {
         AcceptWelcome(std::get<TWelcomeMessage>(*message));
+    }
+}
+
+void TSession::Heard(TLinkId link) {
+    if (const auto id = MemberOn(link)) {
+        Members_.at(*id).LastHeard = Clock_.TickCount();
     }
 }
 
@@ -215,6 +240,7 @@ void TSession::AcceptWelcome(const TWelcomeMessage& welcome) {
         Members_[id] = {.Link = link,
                         .Address = address,
                         .LastHeard = Clock_.TickCount(),
+                        .LastSent = Clock_.TickCount(),
                         .OwesGreeting = true};
     };
     add(welcome.HostId, std::exchange(JoinLink_, TLinkId::None), JoinAddress_);
@@ -234,7 +260,8 @@ void TSession::AcceptAdmission(const TTicket& ticket) {
         return;
     }
     HighestId_ = ticket.Id;
-    Members_[ticket.Id] = {.LastHeard = Clock_.TickCount(), .ExpectedTicket = ticket};
+    Members_[ticket.Id] = {
+        .LastHeard = Clock_.TickCount(), .LastSent = Clock_.TickCount(), .ExpectedTicket = ticket};
     LinkAdmittedCallers();
 }
 
@@ -263,8 +290,10 @@ void TSession::LinkAdmittedCallers() {
 }
 
 void TSession::LinkCaller(TLinkId link, TPlayerId id) {
-    Members_[id] = {
-        .Link = link, .Address = Callers_.at(link).Address, .LastHeard = Clock_.TickCount()};
+    Members_[id] = {.Link = link,
+                    .Address = Callers_.at(link).Address,
+                    .LastHeard = Clock_.TickCount(),
+                    .LastSent = Clock_.TickCount()};
     Callers_.erase(link);
     Links_.Admit(link);
     for (const TMessage& message : Players_.Describe(OwnId())) {
@@ -312,13 +341,12 @@ void TSession::RemoveMember(TPlayerId id, bool expelled) {
 }
 
 void TSession::SendKeepAlives() {
-    if (Elapsed(LastKeepAlive_) < kKeepAliveInterval) {
-        return;
-    }
-    LastKeepAlive_ = Clock_.TickCount();
     const platform::TBytes bytes = EncodeMessage(TKeepAliveMessage{});
-    for (const auto& [id, member] : Members_) {
-        Links_.SendLossy(member.Link, bytes);
+    for (auto& [id, member] : Members_) {
+        if (Elapsed(member.LastSent) >= kKeepAliveInterval) {
+            Links_.SendLossy(member.Link, bytes);
+            member.LastSent = Clock_.TickCount();
+        }
     }
 }
 
@@ -354,9 +382,10 @@ bool TSession::OwnLinkIsGone() const {
 }
 
 void TSession::SendToMembers(platform::TByteView bytes, TPlayerId to) {
-    for (const auto& [id, member] : Members_) {
+    for (auto& [id, member] : Members_) {
         if (to == kEveryPlayer || to == id) {
             Links_.Send(member.Link, bytes);
+            member.LastSent = Clock_.TickCount();
         }
     }
 }

@@ -16,8 +16,10 @@
 namespace transport {
 
 // In milliseconds. A live member stays heard through 150 ms of delay each way, 50 ms of jitter and
-// a fifth of its datagrams lost: it would have to lose some fourteen keep-alives in a row.
-constexpr int32_t kKeepAliveInterval = 100;
+// a fifth of its datagrams lost: it would have to lose some nine keep-alives, or other datagrams in
+// their stead, in a row. A keep-alive goes only to a member who has been sent nothing else for the
+// interval, which is longer than a battle's batches ever wait.
+constexpr int32_t kKeepAliveInterval = 150;
 constexpr int32_t kSilenceLimit = 1500;
 constexpr int32_t kAnswerLimit = 5000;  // for the host's welcome, and for a caller's credentials
 constexpr int32_t kJoinLimit = 10000;   // long enough for the host to notice a dead member
@@ -52,6 +54,9 @@ public:
     // To be called several times a second, after what has arrived was handed in.
     void Tick();
 
+    // In milliseconds, from now: when Tick next has something to do, at most `most`.
+    int32_t UntilDue(int32_t most) const;
+
     TSessionState State() const { return State_; }
     TPlayerId OwnId() const { return Ticket_.Id; }
     int32_t MaxPlayers() const { return Description_.MaxPlayers; }
@@ -64,6 +69,7 @@ public:
 
     void Connected(TLinkId link, TAddress address) override;
     void Received(TLinkId link, platform::TByteView bytes) override;
+    void Heard(TLinkId link) override;
     void Closed(TLinkId link, TLinkEnd reason) override;
     void DatagramReceived(TAddress from, platform::TByteView bytes) override;
     void SocketFailed() override { LastSocketFailure_ = Clock_.TickCount(); }
@@ -73,6 +79,7 @@ private:
         TLinkId Link = TLinkId::None;  // none before its hello, and after the link has broken
         TAddress Address;
         platform::TTickCount LastHeard = 0;
+        platform::TTickCount LastSent = 0;
         std::optional<TTicket> ExpectedTicket;
         bool OwesGreeting = false;
     };
@@ -129,7 +136,6 @@ private:
     TAddress JoinAddress_;
     platform::TTickCount JoinStart_ = 0;
 
-    platform::TTickCount LastKeepAlive_ = 0;
     std::optional<platform::TTickCount> LastSocketFailure_;
 };
 

@@ -103,9 +103,9 @@ void TDelayedNetwork::SetLoss(int percent) const {
         const auto nft = [&](const std::string& command) {
             Run(InNamespace(Namespace(member), {"nft", command}));
         };
-        nft(std::string("flush chain ") + kLossTable + " out");
+        nft(std::string("flush chain ") + kLossTable + " in");
         if (percent > 0) {
-            nft(std::string("add rule ") + kLossTable + " out oifname " + Tap(member) +
+            nft(std::string("add rule ") + kLossTable + " in iifname " + Tap(member) +
                 " numgen random mod 100 < " + std::to_string(percent) + " drop");
         }
     }
@@ -156,7 +156,7 @@ void TDelayedNetwork::Join(int member, const std::string& delay) {
     Run({"ip", "-n", name, "link", "set", tap, "up"});
     Run(InNamespace(name, {"nft", std::string("add table ") + kLossTable}));
     Run(InNamespace(name, {"nft", std::string("add chain ") + kLossTable +
-                                      " out { type filter hook output priority 0 ; }"}));
+                                      " in { type filter hook input priority 0 ; }"}));
     // From left to right is the way out of the member.
     Processes_.emplace_back(TCommand{
         .Words =

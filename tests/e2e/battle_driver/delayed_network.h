@@ -10,11 +10,12 @@
 
 namespace tests {
 
-// A network of its own for each of several members, all on one virtual switch, with a delay and a
-// loss on the way out of each. A member's network is a network namespace with a tap device, which
-// a switch of its own joins, through a wire filter that delays, to the common switch; a packet
-// filter in the namespace makes the loss. All of it goes with this object, and what a test that
-// crashed left behind goes with the next one. It needs root.
+// A network of its own for each of several members, all on one virtual switch, with a delay on the
+// way out of each and a loss on the way in. A member's network is a network namespace with a tap
+// device, which a switch of its own joins, through a wire filter that delays, to the common
+// switch; a packet filter in the namespace drops what arrives, silently, as a real network loses
+// it, so that no sender hears of it. All of it goes with this object, and what a test that crashed
+// left behind goes with the next one. It needs root.
 class TDelayedNetwork {
 public:
     // The delay as the wire filter takes it, such as "150+50": milliseconds, and by how many they
@@ -31,7 +32,7 @@ public:
     // The words that run a program in that member's network.
     std::vector<std::string> Launcher(int member) const;
 
-    // Of every datagram that a member sends.
+    // Of every datagram that reaches a member.
     void SetLoss(int percent) const;
 
 private:
