@@ -28,7 +28,7 @@ constexpr uint32_t kProofPeriod = 8000;  // a pass is good for one or two
 // For one address; also its most at once.
 constexpr double kAnswersPerSecond = 20;
 constexpr double kNewLinksPerSecond = 4;
-constexpr int32_t kChangingWait = 25;     // for a link that is being made or ended
+constexpr int32_t kChangingWait = 25;  // for a link that is being made or ended
 
 constexpr size_t kMaxPacketSize = 4096;
 constexpr size_t kMaxBacklog = 16384;
