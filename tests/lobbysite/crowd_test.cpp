@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <numeric>
 #include <optional>
@@ -36,26 +35,8 @@ constexpr const char* kInsideVariable = "GRAVOK_TEST_IN_NAMESPACE";
 constexpr const char* kUnshare = "PATH=$PATH:/usr/sbin:/sbin unshare --map-root-user --net";
 constexpr const char* kOwnAddresses = "ip link set lo up && ip route add local 10.0.0.0/8 dev lo";
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr long kMemoryCap = 256 * 1024;  // kB
-#else
-constexpr long kMemoryCap = 64 * 1024;  // kB
-#endif
-
 bool Shell(const std::string& command) {
     return std::system(command.c_str()) == 0;
-}
-
-long PeakMemory(int process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string key; status >> key;) {
-        if (key == "VmHWM:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-    }
-    return 0;
 }
 
 enum class TWhere { Inside, Outside, Nowhere };
@@ -189,7 +170,7 @@ TEST_P(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     honest.join();
     battles.join();
 
-    const long peak = PeakMemory(site.ProcessId());
+    const long peak = site.PeakMemory();
     std::cout << fmt::format(
         "{}: slow connections: {} opened, at most {} held at once; battles from one network: {} "
         "of {}; slowest of {} honest answers {} ms, {} failed; honest battle {}; peak {} kB\n",
@@ -200,7 +181,7 @@ TEST_P(CrowdTest, AVisitorFromAnotherNetworkGetsInWhileOthersHoldEverything) {
     EXPECT_LT(slowest, 1s);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(honestBattle, 200);
-    EXPECT_LT(peak, kMemoryCap);
+    EXPECT_LT(peak, kSiteMemoryCap);
 }
 
 // Every connection is held: three networks at their cap, a fourth at 500 and a fifth at 12, the

@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -23,28 +22,8 @@ using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-// A sanitizer's shadow memory and quarantine are no part of the site as it ships; the looser cap
-// still catches memory that grows with the attack.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr long kMemoryCap = 256 * 1024;  // kB
-#else
-constexpr long kMemoryCap = 64 * 1024;  // kB
-#endif
 constexpr milliseconds kHonestPatience = 1s;
 constexpr auto kAttackLimit = 30s;  // for a flood that the site does not cut short
-
-// The most that the process has had resident so far, in kB.
-long PeakMemory(int process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string key; status >> key;) {
-        if (key == "VmHWM:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-    }
-    return 0;
-}
 
 std::string Duration(milliseconds time) {
     return fmt::format("{} ms", time.count());
@@ -104,13 +83,13 @@ protected:
         attack();
         over = true;
         honest.join();
-        const long peak = PeakMemory(Site.ProcessId());
+        const long peak = Site.PeakMemory();
         std::cout << fmt::format("{}: slowest of {} honest answers {}, {} failed; peak {} kB\n",
                                  testing::UnitTest::GetInstance()->current_test_info()->name(),
                                  answers, Duration(slowest), failures, peak);
         EXPECT_LT(slowest, kHonestPatience);
         EXPECT_EQ(failures, 0);
-        EXPECT_LT(peak, kMemoryCap);
+        EXPECT_LT(peak, kSiteMemoryCap);
     }
 
     TRunningSite Site;

@@ -1,5 +1,7 @@
 #include "tests/lobbysite/support/running_site.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "platform/errors.h"
@@ -16,6 +18,18 @@ TRunningSite::TRunningSite() {
         throw platform::EError("The lobby site did not start");
     }
     Authority_ = address[1];
+}
+
+long TRunningSite::PeakMemory() const {
+    std::ifstream status(fmt::format("/proc/{}/status", ProcessId()));
+    for (std::string key; status >> key;) {
+        if (key == "VmHWM:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
 }
 
 std::string TRunningSite::Lobby(int page) const {

@@ -9,6 +9,15 @@
 
 namespace tests {
 
+// What the site may hold resident under an attack, in kB. A sanitizer's shadow memory and
+// quarantine are no part of the site as it ships; the looser cap still catches memory that grows
+// with the attack.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kSiteMemoryCap = 256 * 1024;
+#else
+constexpr long kSiteMemoryCap = 64 * 1024;
+#endif
+
 // The real lobby site, on a free port of this computer.
 class TRunningSite {
 public:
@@ -20,6 +29,9 @@ public:
     httplib::Client Visitor() const { return httplib::Client("http://" + Authority_); }
 
     int ProcessId() const { return Program_->Id(); }
+
+    // The most that the site has had resident so far, in kB.
+    long PeakMemory() const;
 
     // The markup of the lobby's list.
     std::string Lobby(int page = 1) const;
