@@ -203,6 +203,7 @@ tests::TJoinTimes StartBattle(const tests::TIsolatedTransport& transport,
     battlers.front().PressStart();
     for (TBattler& battler : battlers) {
         battler.Player.AwaitPlayScreen();
+        battler.StopProbe();  // its timer would add a hundred wake-ups a second to each program
     }
     return lastJoin;
 }

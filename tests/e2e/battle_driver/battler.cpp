@@ -127,9 +127,17 @@ TWallTime TBattler::AwaitListed(int count, TWallTime since) const {
     return when;
 }
 
+void TBattler::StopProbe() const {
+    std::ofstream{ProbeFile().string() + ".off"};
+}
+
+std::filesystem::path TBattler::ProbeFile() const {
+    return Computer.Home() /
+           (std::string(kProbeFile) + '.' + std::to_string(Player.Program().Id()));
+}
+
 std::vector<TBattler::TProbeNote> TBattler::ProbeNotes() const {
-    std::ifstream file(Computer.Home() /
-                       (std::string(kProbeFile) + '.' + std::to_string(Player.Program().Id())));
+    std::ifstream file(ProbeFile());
     std::vector<TProbeNote> notes;
     long long time = 0;
     TProbeNote note;

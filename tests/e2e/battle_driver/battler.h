@@ -62,6 +62,9 @@ public:
     int Listed() const;
     TWallTime AwaitListed(int count, TWallTime since) const;
 
+    // Stops the probe for good, so that what the program does is measured without it.
+    void StopProbe() const;
+
     TComputer Computer;
     TPlayer Player;
 
@@ -72,6 +75,7 @@ private:
         int Value = 0;
     };
 
+    std::filesystem::path ProbeFile() const;
     std::vector<TProbeNote> ProbeNotes() const;
     std::filesystem::path ProfileFile() const;
     void SaveProfile(const TBattlerOptions& options) const;

@@ -1,10 +1,12 @@
 // Preloaded into a program under test, this notes in a file of its own how late the main thread
 // answered a timer, and how many players the waiting room lists. The test names the file through
 // TIMER_PROBE_FILE; the program's process id is appended. Each line holds the wall-clock time in
-// milliseconds, "late" or "listed", and a number.
+// milliseconds, "late" or "listed", and a number. Once a file of that name followed by ".off"
+// exists, the probe stops for good, so that its own timer no longer wakes the program.
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <QApplication>
@@ -27,7 +29,9 @@ constexpr auto kRoomTitle = "Network Battle Wizard";
 class TProbe final : public QObject {
 public:
     TProbe(const QByteArray& path, QObject* parent)
-        : QObject(parent), File_(std::fopen(path.constData(), "a"), &std::fclose) {
+        : QObject(parent),
+          File_(std::fopen(path.constData(), "a"), &std::fclose),
+          Off_(path.toStdString() + ".off") {
         Timer_.setTimerType(Qt::PreciseTimer);
         connect(&Timer_, &QTimer::timeout, this, [this] { Tick(); });
         Timer_.start(kInterval);
@@ -43,6 +47,9 @@ private:
         }
         if (++Ticks_ % kTicksPerCount == 0) {
             CountListed();
+            if (std::filesystem::exists(Off_)) {
+                Timer_.stop();
+            }
         }
     }
 
@@ -78,6 +85,7 @@ private:
     }
 
     std::unique_ptr<std::FILE, decltype(&std::fclose)> File_;
+    std::filesystem::path Off_;
     QTimer Timer_;
     TClock::time_point Last_ = TClock::now();
     int Ticks_ = 0;
