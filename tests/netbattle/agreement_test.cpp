@@ -27,7 +27,7 @@ struct TAgreement {
 
 // What peers must agree on, and the protocol version under which they do. Either changes only
 // with the other.
-constexpr TAgreement kRecorded{.Version = 30, .Digest = 0x0665AC3DC868491A};
+constexpr TAgreement kRecorded{.Version = 40, .Digest = 0x0665AC3DC868491A};
 
 constexpr int32_t kMinorVersions = 10;  // versions that differ in their last digit play together
 

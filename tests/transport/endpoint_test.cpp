@@ -17,6 +17,7 @@
 #include "tests/transport/support/isolated_transport.h"
 #include "tests/transport/support/spoofer.h"
 #include "transport/session/discovery.h"
+#include "transport/session/link_tags.h"
 #include "transport/session/messages.h"
 #include "transport/session/session.h"
 
@@ -66,6 +67,23 @@ protected:
     TRecordingEvents CalleeEvents;
     TRecordingEvents CallerEvents;
 };
+
+// Only the low half of a datagram's number travels.
+TEST(ReplayWindowTest, WidensTheLowHalfToTheNumberNearestTheHighestTaken) {
+    struct TCase {
+        uint64_t Highest;
+        uint32_t Low;
+        uint64_t Widened;
+    };
+    for (const TCase& test :
+         {TCase{0, 5, 5}, TCase{0x1'0000'0010, 0x20, 0x1'0000'0020},
+          TCase{0xFFFF'FFF0, 0x10, 0x1'0000'0010}, TCase{0x1'0000'0010, 0xFFFF'FFF0, 0xFFFF'FFF0},
+          TCase{0x7FFF'FFFF, 0xFFFF'FFFF, 0xFFFF'FFFF}}) {
+        TReplayWindow window;
+        window.Take(test.Highest);
+        EXPECT_EQ(window.Widen(test.Low), test.Widened) << std::hex << test.Highest;
+    }
+}
 
 TEST_F(EndpointTest, OnlyKeepAlivesArriveUnsequenced) {
     const TLinkId link = Caller->Dial(CalleeAddress());

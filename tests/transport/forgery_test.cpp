@@ -203,11 +203,13 @@ tests::TSpoofer::TPacket Reflected(tests::TSpoofer::TPacket packet) {
 // With one byte of ENet's changed, or a number beyond those sent yet.
 std::vector<tests::TSpoofer::TPacket> Altered(const tests::TSpoofer::TPacket& packet) {
     const size_t start = sizeof(iphdr) + sizeof(udphdr);
-    const size_t trailer = packet.size() - kTrailerSize;
+    const size_t tag = packet.size() - kTagSize;
     tests::TSpoofer::TPacket changed = packet;
-    changed[start + (trailer - start) / 2 + 1] ^= 0x20;
+    changed[start + (tag - start) / 2 + 1] ^= 0x20;
     tests::TSpoofer::TPacket renumbered = packet;
-    renumbered[trailer + kSequenceSize - 1] ^= 0x40;
+    const bool timed = (packet[start] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0;
+    const size_t number = start + (timed ? sizeof(ENetProtocolHeader) : sizeof(uint16_t));
+    renumbered[number + 3] ^= 0x40;  // the low 32 bits of the number, in little-endian order
     return {changed, renumbered};
 }
 
@@ -234,7 +236,7 @@ TEST_F(ThreeMembersTest, WhatAReaderOfTheWireSawReachesNobodyAgain) {
             Trade("now", std::min(kBatch, kUntilHalfOfIt - sent));
         }
         for (const auto& packet : spoofer.Recorded) {
-            if (packet.size() < sizeof(iphdr) + sizeof(udphdr) + kTrailerSize + 8) {
+            if (packet.size() < sizeof(iphdr) + sizeof(udphdr) + kTagSize + 8) {
                 continue;
             }
             spoofer.Replay(packet);

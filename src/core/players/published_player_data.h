@@ -14,7 +14,7 @@ constexpr size_t kPublishedDataSize = 36;
 constexpr size_t kMaxPublishedName = 20;  // bytes
 // Peers whose versions differ in the tens do not play together. The tens rise whenever what peers
 // say to each other changes.
-constexpr int32_t kPublishedVersion = 30;
+constexpr int32_t kPublishedVersion = 40;
 constexpr int32_t kMaxRounds = 50;
 
 // What every player of a network session tells the others about itself.

@@ -88,11 +88,18 @@ TEndpoint& EndpointOf(ENetHost& host) {
     return *static_cast<TEndpoint*>(host.peers[0].data);  // a host has no such field of its own
 }
 
-// ENet hands over its own buffers when it sends, and the datagram that it has received alone.
+bool IsCompressed(const uint8_t* header) {
+    return (header[0] & (ENET_PROTOCOL_HEADER_FLAG_COMPRESSED >> 8)) != 0;
+}
+
+// ENet hands over its own buffers when it sends, and the datagram that it has received alone: in
+// the second of its packet buffers once it has decompressed it.
 ENetHost& HostOf(const ENetBuffer* buffers, size_t count) {
-    const auto* base =
-        count == 1 ? static_cast<const uint8_t*>(buffers->data) - offsetof(ENetHost, packetData)
-                   : reinterpret_cast<const uint8_t*>(buffers) - offsetof(ENetHost, buffers);
+    const auto* data = static_cast<const uint8_t*>(buffers->data);
+    const auto* base = count != 1
+                           ? reinterpret_cast<const uint8_t*>(buffers) - offsetof(ENetHost, buffers)
+                       : IsCompressed(data) ? data - offsetof(ENetHost, packetData[1])
+                                            : data - offsetof(ENetHost, packetData);
     return *reinterpret_cast<ENetHost*>(const_cast<uint8_t*>(base));
 }
 
@@ -101,12 +108,14 @@ uint32_t Checksum(const ENetBuffer* buffers, size_t count) {
     return count == 1 ? EndpointOf(host).Passed() : EndpointOf(host).Seal(host);
 }
 
-// Where ENet keeps a link's connect id in the header, or 0 in a connect request.
+// Where ENet keeps a link's connect id in the header, or 0 in a connect request, for its checksum
+// hook to replace. On the wire the field holds the low 32 bits of the datagram's number instead.
 size_t FieldOffset(const uint8_t* header) {
     const bool timed = (header[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0;
     return timed ? sizeof(ENetProtocolHeader) : sizeof(uint16_t);
 }
 
+// As ENet reads it, in the order of its machine.
 uint32_t FieldOf(platform::TByteView datagram) {
     uint32_t field = 0;
     const size_t offset = FieldOffset(datagram.data());
@@ -114,6 +123,18 @@ uint32_t FieldOf(platform::TByteView datagram) {
         std::memcpy(&field, datagram.data() + offset, sizeof(field));
     }
     return field;
+}
+
+uint32_t SequenceIn(platform::TByteView datagram) {
+    const size_t offset = FieldOffset(datagram.data());
+    return datagram.size() >= offset + sizeof(uint32_t)
+               ? platform::TByteReader(datagram.subspan(offset)).ReadU32()
+               : 0;
+}
+
+// ENet's compressor, which is asked only to decompress: the datagrams are compressed when sealed.
+size_t CompressNothing(void*, const ENetBuffer*, size_t, size_t, uint8_t*, size_t) {
+    return 0;
 }
 
 bool IsSame(TAddress one, TAddress other) {
@@ -156,6 +177,14 @@ TEndpoint::TEndpoint(ENetHost& host)
     host.maximumWaitingData = kMaxWaitingBytes;
     host.intercept = Intercept;
     host.checksum = Checksum;
+    ENetCompressor compressor{.context = enet_range_coder_create(),
+                              .compress = CompressNothing,
+                              .decompress = enet_range_coder_decompress,
+                              .destroy = enet_range_coder_destroy};
+    if (compressor.context == nullptr) {
+        throw std::bad_alloc();
+    }
+    enet_host_compress(&host, &compressor);
     host.peers[0].data = this;
 }
 
@@ -299,13 +328,15 @@ void TEndpoint::Admit(TLinkId link) {
     }
 }
 
-// ENet has put the link's connect id where the tag would go, or 0 in a connect request, and hands
-// over its pieces of the datagram. They are sent as one, with the trailer after them.
+// ENet has put the link's connect id in its header, or 0 in a connect request, and hands over its
+// pieces of the datagram. They are sent as one, the commands compressed when that makes them
+// smaller, with the low half of the datagram's number in that field and the tag after them.
 uint32_t TEndpoint::Seal(ENetHost& host) {
     const auto pieces = std::span(host.buffers, host.bufferCount);
-    const auto* header = static_cast<const uint8_t*>(pieces.front().data);
+    const ENetBuffer& header = pieces.front();
+    const auto* headerBytes = static_cast<const uint8_t*>(header.data);
     uint32_t connectId = 0;
-    std::memcpy(&connectId, header + FieldOffset(header), sizeof(connectId));
+    std::memcpy(&connectId, headerBytes + FieldOffset(headerBytes), sizeof(connectId));
     TSlot* slot = SlotOf(connectId);
     if (connectId == 0 && pieces.size() > 1 &&
         pieces[1].dataLength >= sizeof(ENetProtocolConnect)) {
@@ -317,22 +348,40 @@ uint32_t TEndpoint::Seal(ENetHost& host) {
             slot = &Slots_.at(caller);
         }
     }
-    TTrailerMaker maker(slot != nullptr ? slot->Keys.Send : Secret_,
-                        slot != nullptr ? ++slot->Sent : 1);
-    size_t size = 0;
-    for (const ENetBuffer& piece : pieces) {
-        if (size + piece.dataLength + kTrailerSize > Sealed_.size()) {
-            return connectId;  // ENet makes none so large
-        }
-        const platform::TByteView bytes(static_cast<const uint8_t*>(piece.data), piece.dataLength);
-        maker.Add(bytes);
-        std::ranges::copy(bytes, Sealed_.begin() + static_cast<std::ptrdiff_t>(size));
-        size += bytes.size();
+    const auto commands = pieces.subspan(1);
+    size_t length = 0;
+    for (const ENetBuffer& piece : commands) {
+        length += piece.dataLength;
     }
-    std::ranges::copy(maker.Finish(), Sealed_.begin() + static_cast<std::ptrdiff_t>(size));
-    host.buffers[0] = {.data = Sealed_.data(), .dataLength = size + kTrailerSize};
+    if (header.dataLength + length + kTagSize > Sealed_.size()) {
+        return connectId;  // ENet makes none so large
+    }
+    uint8_t* const sealed = Sealed_.data();
+    std::memcpy(sealed, header.data, header.dataLength);
+    size_t size = header.dataLength;
+    const size_t compressed =
+        connectId == 0 ? 0
+                       : enet_range_coder_compress(host.compressor.context, commands.data(),
+                                                   commands.size(), length, sealed + size, length);
+    if (compressed > 0 && compressed < length) {
+        sealed[0] |= ENET_PROTOCOL_HEADER_FLAG_COMPRESSED >> 8;
+        size += compressed;
+    } else {
+        for (const ENetBuffer& piece : commands) {
+            std::memcpy(sealed + size, piece.data, piece.dataLength);
+            size += piece.dataLength;
+        }
+    }
+    const uint64_t sequence = slot != nullptr ? ++slot->Sent : 1;
+    platform::TByteWriter field;
+    field.WriteU32(static_cast<uint32_t>(sequence));
+    std::ranges::copy(field.Bytes(), sealed + FieldOffset(sealed));
+    const TTag tag =
+        TagOf(slot != nullptr ? slot->Keys.Send : Secret_, sequence, connectId, {sealed, size});
+    std::ranges::copy(tag, sealed + size);
+    host.buffers[0] = {.data = sealed, .dataLength = size + kTagSize};
     host.bufferCount = 1;
-    return connectId;  // which stays as it stands
+    return FieldOf({sealed, size});  // which ENet writes where it stands
 }
 
 TEndpoint::TSlot* TEndpoint::SlotOf(uint32_t connectId) {
@@ -355,7 +404,7 @@ int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
         endpoint.Hear(from, bytes);
         return 1;
     }
-    if (bytes.size() < sizeof(uint16_t) + sizeof(uint32_t) + kTrailerSize) {
+    if (bytes.size() < sizeof(uint16_t) + sizeof(uint32_t) + kTagSize) {
         return 1;
     }
     const bool forNoLink = (ntohs(*reinterpret_cast<const uint16_t*>(bytes.data())) &
@@ -365,38 +414,63 @@ int TEndpoint::Intercept(ENetHost* host, ENetEvent*) {
     if (!accepted) {
         return 1;
     }
-    host->receivedDataLength -= kTrailerSize;
+    host->receivedDataLength -= kTagSize;
     return 0;
 }
 
 // Passes a datagram of a link that has its tag in its direction, for the first time, and holds only
 // what our links send.
 bool TEndpoint::AcceptLinkDatagram(TAddress from, platform::TByteView bytes) {
-    const platform::TByteView inner = bytes.first(bytes.size() - kTrailerSize);
     const size_t index =
         ntohs(*reinterpret_cast<const uint16_t*>(bytes.data())) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
-    if (index >= Host_.peerCount || !IsExpectedLinkDatagram(inner)) {
+    if (index >= Host_.peerCount) {
         return false;
     }
     const ENetPeer& peer = Host_.peers[index];
     TSlot& slot = Slots_.at(index);
     if (peer.state == ENET_PEER_STATE_DISCONNECTED || slot.ConnectId != peer.connectID ||
-        !IsSame(FromEnet(peer.address), from) || FieldOf(inner) != peer.connectID) {
+        !IsSame(FromEnet(peer.address), from)) {
         return false;
     }
-    const std::optional<uint64_t> sequence = CheckTrailer(slot.Keys.Receive, bytes);
-    if (!sequence || !slot.Received.IsNew(*sequence)) {
+    const uint64_t sequence = slot.Received.Widen(SequenceIn(bytes));
+    if (!slot.Received.IsNew(sequence) ||
+        !HasTag(slot.Keys.Receive, sequence, slot.ConnectId, bytes)) {
         return false;
     }
-    slot.Received.Take(*sequence);
+    const platform::TByteView inner = bytes.first(bytes.size() - kTagSize);
+    const std::optional<platform::TByteView> plain = Decompressed(inner);
+    if (!plain || !IsExpectedLinkDatagram(*plain)) {
+        return false;
+    }
+    slot.Received.Take(sequence);
     Accepted_ = FieldOf(inner);
     return true;
+}
+
+// A datagram whose tag is right, as ENet is to read it once it has decompressed it.
+std::optional<platform::TByteView> TEndpoint::Decompressed(platform::TByteView datagram) {
+    if (!IsCompressed(datagram.data())) {
+        return datagram;
+    }
+    const size_t header = FieldOffset(datagram.data()) + sizeof(uint32_t);
+    if (datagram.size() <= header) {
+        return std::nullopt;
+    }
+    std::memcpy(Plain_.data(), datagram.data(), header);
+    Plain_[0] &= ~(ENET_PROTOCOL_HEADER_FLAG_COMPRESSED >> 8);
+    const size_t length = enet_range_coder_decompress(
+        Host_.compressor.context, datagram.data() + header, datagram.size() - header,
+        Plain_.data() + header, Plain_.size() - header);
+    if (length == 0) {
+        return std::nullopt;
+    }
+    return platform::TByteView(Plain_.data(), header + length);
 }
 
 // Passes a connect request tagged with the keys of a pass that its caller has shown, and for the
 // only link that the pass is good for.
 bool TEndpoint::AcceptConnectRequest(TAddress from, platform::TByteView bytes) {
-    const platform::TByteView inner = bytes.first(bytes.size() - kTrailerSize);
+    const platform::TByteView inner = bytes.first(bytes.size() - kTagSize);
     const std::optional<TConnectRequest> request = ConnectRequestIn(inner);
     if (!request || request->ConnectId == 0) {
         return false;
@@ -405,11 +479,12 @@ bool TEndpoint::AcceptConnectRequest(TAddress from, platform::TByteView bytes) {
         if (!IsSame(candidate.Caller, from)) {
             return false;
         }
-        const std::optional<uint64_t> sequence = CheckTrailer(candidate.Keys.Receive, bytes);
-        if (!sequence || !candidate.Received.IsNew(*sequence)) {
+        const uint64_t sequence = candidate.Received.Widen(SequenceIn(inner));
+        if (!candidate.Received.IsNew(sequence) ||
+            !HasTag(candidate.Keys.Receive, sequence, 0, bytes)) {
             return false;
         }
-        candidate.Received.Take(*sequence);
+        candidate.Received.Take(sequence);
         return true;
     });
     if (shown == Shown_.end() ||

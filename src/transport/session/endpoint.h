@@ -65,7 +65,8 @@ public:
     void Admit(TLinkId link) override;
 
     // For ENet's checksum hook: seals the datagram that the host is sending, or passes the one that
-    // it has received and that was accepted before it saw it.
+    // it has received and that was accepted before it saw it. ENet compares what it answers with
+    // the field in the datagram's header.
     uint32_t Seal(_ENetHost& host);
     uint32_t Passed() const { return Accepted_; }
 
@@ -120,6 +121,7 @@ private:
     };
 
     bool AcceptLinkDatagram(TAddress from, platform::TByteView bytes);
+    std::optional<platform::TByteView> Decompressed(platform::TByteView datagram);
     bool AcceptConnectRequest(TAddress from, platform::TByteView bytes);
     TSlot* SlotOf(uint32_t connectId);
     bool Allows(TIpAddress ip, double TAllowance::*bucket);
@@ -160,7 +162,8 @@ private:
     std::array<TKeyPair, 2> OwnKeys_;  // of this period of the proofs and of the one before
     uint32_t OwnKeysPeriod_ = 0;
     uint32_t Accepted_ = 0;  // what ENet is to find in the header of the datagram that it reads
-    std::array<uint8_t, kMaxDatagramSize + kTrailerSize> Sealed_{};
+    std::array<uint8_t, kMaxDatagramSize + kTagSize> Sealed_{};
+    std::array<uint8_t, kMaxDatagramSize> Plain_{};  // a datagram received, decompressed
 };
 
 }  // namespace transport

@@ -1,6 +1,5 @@
 #include "transport/session/link_tags.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace transport {
@@ -10,15 +9,6 @@ void Initialise() {
     if (sodium_init() < 0) {
         throw std::runtime_error("No source of random numbers");
     }
-}
-
-std::array<uint8_t, kSequenceSize> BytesOf(uint64_t sequence) {
-    platform::TByteWriter writer;
-    writer.WriteU64(sequence);
-    const platform::TBytes bytes = writer.Take();
-    std::array<uint8_t, kSequenceSize> result{};
-    std::memcpy(result.data(), bytes.data(), result.size());
-    return result;
 }
 
 }  // namespace
@@ -55,36 +45,38 @@ std::optional<TLinkKeys> CalleeKeys(const TKeyPair& callee, const TPublicKey& ca
     return keys;
 }
 
-TTrailerMaker::TTrailerMaker(const TLinkKey& key, uint64_t sequence) : Sequence_(sequence) {
-    crypto_generichash_init(&State_, key.data(), key.size(), kTagSize);
-    const auto bytes = BytesOf(sequence);
-    crypto_generichash_update(&State_, bytes.data(), bytes.size());
+TTag TagOf(const TLinkKey& key, uint64_t sequence, uint32_t connectId, platform::TByteView bytes) {
+    platform::TByteWriter writer;
+    writer.WriteU64(sequence);
+    writer.WriteU32(connectId);
+    const platform::TBytes prefix = writer.Take();
+    crypto_generichash_state state{};
+    crypto_generichash_init(&state, key.data(), key.size(), kTagSize);
+    crypto_generichash_update(&state, prefix.data(), prefix.size());
+    crypto_generichash_update(&state, bytes.data(), bytes.size());
+    TTag tag{};
+    crypto_generichash_final(&state, tag.data(), tag.size());
+    return tag;
 }
 
-void TTrailerMaker::Add(platform::TByteView bytes) {
-    crypto_generichash_update(&State_, bytes.data(), bytes.size());
-}
-
-TTrailer TTrailerMaker::Finish() {
-    TTrailer trailer{};
-    const auto sequence = BytesOf(Sequence_);
-    std::memcpy(trailer.data(), sequence.data(), sequence.size());
-    crypto_generichash_final(&State_, trailer.data() + kSequenceSize, kTagSize);
-    return trailer;
-}
-
-std::optional<uint64_t> CheckTrailer(const TLinkKey& key, platform::TByteView datagram) {
-    if (datagram.size() < kTrailerSize) {
-        return std::nullopt;
+bool HasTag(const TLinkKey& key, uint64_t sequence, uint32_t connectId,
+            platform::TByteView datagram) {
+    if (sequence == 0 || datagram.size() < kTagSize) {
+        return false;
     }
-    const platform::TByteView trailer = datagram.last(kTrailerSize);
-    uint64_t sequence = platform::TByteReader(trailer).ReadU64();
-    TTrailerMaker maker(key, sequence);
-    maker.Add(datagram.first(datagram.size() - kTrailerSize));
-    const TTrailer expected = maker.Finish();
-    if (sequence == 0 || sodium_memcmp(expected.data() + kSequenceSize,
-                                       trailer.data() + kSequenceSize, kTagSize) != 0) {
-        return std::nullopt;
+    const TTag expected =
+        TagOf(key, sequence, connectId, datagram.first(datagram.size() - kTagSize));
+    return sodium_memcmp(expected.data(), datagram.last(kTagSize).data(), kTagSize) == 0;
+}
+
+uint64_t TReplayWindow::Widen(uint32_t low) const {
+    constexpr uint64_t kRound = uint64_t{1} << 32;
+    constexpr uint64_t kHalf = kRound / 2;
+    uint64_t sequence = (Highest_ & ~(kRound - 1)) | low;
+    if (sequence + kHalf < Highest_) {
+        sequence += kRound;
+    } else if (sequence > Highest_ + kHalf && sequence >= kRound) {
+        sequence -= kRound;
     }
     return sequence;
 }

@@ -37,33 +37,26 @@ struct TLinkKeys {
 std::optional<TLinkKeys> CallerKeys(const TKeyPair& caller, const TPublicKey& callee);
 std::optional<TLinkKeys> CalleeKeys(const TKeyPair& callee, const TPublicKey& caller);
 
-// What a datagram of a link carries after ENet's bytes: the number of the datagram in its
-// direction, counted from 1, and a tag of the number and of ENet's bytes.
-constexpr size_t kSequenceSize = sizeof(uint64_t);
+// What a datagram of a link ends in: a tag of its number in its direction, counted from 1, of the
+// link's connect id, which both ends know and which the datagram does not carry, and of the bytes
+// before the tag. The low 32 bits of the number travel in ENet's header, where ENet would put the
+// connect id.
 constexpr size_t kTagSize = 16;
-constexpr size_t kTrailerSize = kSequenceSize + kTagSize;
-using TTrailer = std::array<uint8_t, kTrailerSize>;
+using TTag = std::array<uint8_t, kTagSize>;
 
-// Of ENet's bytes, which may come in several pieces.
-class TTrailerMaker {
-public:
-    TTrailerMaker(const TLinkKey& key, uint64_t sequence);
+TTag TagOf(const TLinkKey& key, uint64_t sequence, uint32_t connectId, platform::TByteView bytes);
 
-    void Add(platform::TByteView bytes);
-    TTrailer Finish();
-
-private:
-    crypto_generichash_state State_{};
-    uint64_t Sequence_;
-};
-
-// The sequence number of a datagram whose trailer is right for the key; nothing else.
-std::optional<uint64_t> CheckTrailer(const TLinkKey& key, platform::TByteView datagram);
+// Whether the datagram ends in the tag that the key gives it for that number and connect id.
+bool HasTag(const TLinkKey& key, uint64_t sequence, uint32_t connectId,
+            platform::TByteView datagram);
 
 // Remembers which sequence numbers have come, so that no datagram is taken twice, however long
 // the battle. Datagrams may overtake each other by up to 64 places.
 class TReplayWindow {
 public:
+    // Of the numbers whose low 32 bits these are, the one nearest to the highest taken.
+    uint64_t Widen(uint32_t low) const;
+
     bool IsNew(uint64_t sequence) const;
     void Take(uint64_t sequence);
 

@@ -66,7 +66,7 @@ TEST(PublishedPlayerDataTest, HasItsLayoutAndIsChecked) {
                               .Joinable = true};
     const platform::TBytes bytes = EncodePlayerData(data);
     EXPECT_EQ(platform::TBytes(bytes.begin() + 21, bytes.end()),
-              (platform::TBytes{3, 50, 0, 0, 0, 1, 2, 3, 4, 1, 30, 0, 0, 0, 0}));
+              (platform::TBytes{3, 50, 0, 0, 0, 1, 2, 3, 4, 1, 40, 0, 0, 0, 0}));
     data.Name = "nineteen characters";
     EXPECT_EQ(DecodePlayerData(bytes), data);
 

@@ -24,7 +24,7 @@ namespace tests {
 namespace {
 
 constexpr const char* kInsideVariable = "GRAVOK_TEST_IN_OWN_NETWORK";
-constexpr size_t kTagOffset = sizeof(ENetProtocolHeader);  // the stranger sends the time too
+constexpr size_t kFieldOffset = sizeof(ENetProtocolHeader);  // the stranger sends the time too
 
 bool Shell(const std::string& command) {
     return std::system(command.c_str()) == 0;
@@ -91,13 +91,13 @@ TEnetDatagram& TEnetDatagram::Trailer(const std::optional<transport::TLinkKey>& 
                                       uint64_t sequence) {
     platform::TBytes bytes = Writer_.Take();
     if (key) {
-        std::memset(&bytes[kTagOffset], 0, sizeof(uint32_t));
-        transport::TTrailerMaker maker(*key, sequence);
-        maker.Add(bytes);
-        const transport::TTrailer trailer = maker.Finish();
-        bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+        platform::TByteWriter field;
+        field.WriteU32(static_cast<uint32_t>(sequence));
+        std::ranges::copy(field.Bytes(), bytes.begin() + kFieldOffset);
+        const transport::TTag tag = transport::TagOf(*key, sequence, 0, bytes);  // no link yet
+        bytes.insert(bytes.end(), tag.begin(), tag.end());
     } else {
-        for (size_t byte = 0; byte < transport::kTrailerSize; ++byte) {
+        for (size_t byte = 0; byte < transport::kTagSize; ++byte) {
             bytes.push_back(static_cast<uint8_t>(RandomWord()));
         }
     }
