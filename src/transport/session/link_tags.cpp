@@ -1,5 +1,6 @@
 #include "transport/session/link_tags.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace transport {
@@ -50,12 +51,14 @@ TTag TagOf(const TLinkKey& key, uint64_t sequence, uint32_t connectId, platform:
     writer.WriteU64(sequence);
     writer.WriteU32(connectId);
     const platform::TBytes prefix = writer.Take();
+    std::array<uint8_t, crypto_generichash_BYTES_MIN> hash{};
     crypto_generichash_state state{};
-    crypto_generichash_init(&state, key.data(), key.size(), kTagSize);
+    crypto_generichash_init(&state, key.data(), key.size(), hash.size());
     crypto_generichash_update(&state, prefix.data(), prefix.size());
     crypto_generichash_update(&state, bytes.data(), bytes.size());
+    crypto_generichash_final(&state, hash.data(), hash.size());
     TTag tag{};
-    crypto_generichash_final(&state, tag.data(), tag.size());
+    std::copy_n(hash.begin(), tag.size(), tag.begin());
     return tag;
 }
 

@@ -40,8 +40,9 @@ std::optional<TLinkKeys> CalleeKeys(const TKeyPair& callee, const TPublicKey& ca
 // What a datagram of a link ends in: a tag of its number in its direction, counted from 1, of the
 // link's connect id, which both ends know and which the datagram does not carry, and of the bytes
 // before the tag. The low 32 bits of the number travel in ENet's header, where ENet would put the
-// connect id.
-constexpr size_t kTagSize = 16;
+// connect id. The tag is the first 96 bits of a keyed hash, as long as the tags of IPsec: nobody
+// who lacks the key forges one but by guessing, a datagram for each guess.
+constexpr size_t kTagSize = 12;
 using TTag = std::array<uint8_t, kTagSize>;
 
 TTag TagOf(const TLinkKey& key, uint64_t sequence, uint32_t connectId, platform::TByteView bytes);
