@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct TRecordingEvents final : DLinkEvents {
     void Connected(TLinkId link, TAddress) override { Links.push_back(link); }
     void Received(TLinkId, platform::TByteView message) override {
         Arrived.push_back(DecodeMessage(message).value().index());
+        Messages.emplace_back(message.begin(), message.end());
     }
     void Heard(TLinkId) override { ++Signs; }
     void Closed(TLinkId, TLinkEnd) override { ++Ends; }
@@ -39,7 +41,8 @@ struct TRecordingEvents final : DLinkEvents {
 
     std::vector<TLinkId> Links;
     std::vector<size_t> Arrived;  // kinds
-    int Signs = 0;                // that the other side is there
+    std::vector<platform::TBytes> Messages;
+    int Signs = 0;  // that the other side is there
     int Ends = 0;
 };
 
@@ -83,6 +86,35 @@ TEST(ReplayWindowTest, WidensTheLowHalfToTheNumberNearestTheHighestTaken) {
         window.Take(test.Highest);
         EXPECT_EQ(window.Widen(test.Low), test.Widened) << std::hex << test.Highest;
     }
+}
+
+// ENet's commands travel compressed where that makes them shorter: here in datagrams of which some
+// compress and some do not.
+TEST_F(EndpointTest, MessagesArriveWholeWhetherTheirDatagramsCompressOrNot) {
+    const TLinkId link = Caller->Dial(CalleeAddress());
+    Pump([&] { return !CallerEvents.Links.empty() && !CalleeEvents.Links.empty(); });
+    ASSERT_THAT(CallerEvents.Links, ElementsAre(link));
+
+    std::mt19937 random(7);
+    std::vector<platform::TBytes> sent;
+    for (int round = 0; round < 4; ++round) {
+        for (const size_t size : {size_t{40}, kMaxMessageSize}) {
+            platform::TBytes repeating(size);
+            platform::TBytes noise(size);
+            for (size_t at = 0; at < size; ++at) {
+                repeating[at] = static_cast<uint8_t>(at % 4);
+                noise[at] = static_cast<uint8_t>(random());
+            }
+            for (const platform::TBytes& data : {repeating, noise}) {
+                sent.push_back(EncodeMessage(TGameMessage{data}));
+                Caller->Send(link, sent.back());
+            }
+        }
+        Caller->Flush();
+    }
+    Pump([&] { return CalleeEvents.Messages.size() >= sent.size(); });
+    EXPECT_EQ(CalleeEvents.Messages, sent);
+    EXPECT_EQ(CalleeEvents.Ends + CallerEvents.Ends, 0);
 }
 
 TEST_F(EndpointTest, OnlyKeepAlivesArriveUnsequenced) {
