@@ -9,8 +9,8 @@ namespace transport {
 
 // Whether a datagram is for a link and holds only what our links send. ENet must see no other: its
 // limit on waiting data counts neither the 128 KB that it sets aside for a fragment with a forged
-// count, nor the empty unreliable packets that it keeps behind a gap. The trailer is not part of
-// it.
+// count, nor the empty unreliable packets that it keeps behind a gap. The tag is not part of it,
+// and a datagram whose commands travelled compressed is given decompressed.
 bool IsExpectedLinkDatagram(platform::TByteView bytes);
 
 struct TConnectRequest {

@@ -67,7 +67,7 @@ TEnetDatagram::TEnetDatagram(TLayout layout, uint16_t peerField) {
 platform::TBytes TEnetDatagram::ConnectRequest(TLayout layout) {
     return TEnetDatagram(layout, uint16_t{ENET_PROTOCOL_MAXIMUM_PEER_ID})
         .ConnectCommand(RandomWord())
-        .Trailer()
+        .Tag()
         .Take();
 }
 
@@ -87,8 +87,8 @@ TEnetDatagram& TEnetDatagram::ConnectCommand(uint32_t connectId) {
         .U32(0);
 }
 
-TEnetDatagram& TEnetDatagram::Trailer(const std::optional<transport::TLinkKey>& key,
-                                      uint64_t sequence) {
+TEnetDatagram& TEnetDatagram::Tag(const std::optional<transport::TLinkKey>& key,
+                                  uint64_t sequence) {
     platform::TBytes bytes = Writer_.Take();
     if (key) {
         platform::TByteWriter field;
@@ -219,7 +219,7 @@ void THalfOpenCaller::Ask() {
             transport::TShowPass{.Caller = Pair_.Public, .Proof = Pass_->Proof}));
         SendToCallee(TEnetDatagram(TLayout::Tagged, uint16_t{ENET_PROTOCOL_MAXIMUM_PEER_ID})
                          .ConnectCommand(RandomWord())
-                         .Trailer(keys->Send, ++Sent_)
+                         .Tag(keys->Send, ++Sent_)
                          .Take());
     }
     SendToCallee(transport::EncodeDatagram(transport::KnockFor(RandomWord(), Pair_.Public)));

@@ -37,7 +37,7 @@ public:
     // Of a link, whose key the stranger does not know.
     TEnetDatagram(TLayout layout, int peer, int session);
 
-    // For no link: a connect request, with a trailer made up by a stranger who has no pass.
+    // For no link: a connect request, with a tag made up by a stranger who has no pass.
     static platform::TBytes ConnectRequest(TLayout layout);
 
     // For no link.
@@ -45,9 +45,9 @@ public:
 
     TEnetDatagram& Command(int kind, int flags, uint16_t sequence, uint8_t channel = 0);
     TEnetDatagram& ConnectCommand(uint32_t connectId);
-    // With the key, a right one for a link's datagram of that number; made up without.
-    TEnetDatagram& Trailer(const std::optional<transport::TLinkKey>& key = {},
-                           uint64_t sequence = 1);
+    // Ends a connect request: with the key, in the number's field and a right tag for that number;
+    // with a tag made up without.
+    TEnetDatagram& Tag(const std::optional<transport::TLinkKey>& key = {}, uint64_t sequence = 1);
     TEnetDatagram& U16(uint16_t value);
     TEnetDatagram& U32(uint32_t value);
     TEnetDatagram& Message(const transport::TMessage& message);
