@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "bench/frame/group.h"
+#include "bench/frame/machine.h"
 #include "tests/e2e/battle_driver/battler.h"
 #include "tests/e2e/battle_driver/delayed_network.h"
 #include "tests/e2e/battle_driver/tick_log.h"
@@ -131,7 +132,8 @@ TSent LoopbackSent(const tests::TProcess& program) {
 
 struct TThreadRuns {
     std::string Name;
-    int64_t Runs = 0;  // how often the scheduler has put it to work
+    int64_t Runs = 0;     // how often the scheduler has put it to work
+    int64_t Running = 0;  // nanoseconds on a processor
 };
 
 // By thread id, of the threads that the program has now.
@@ -140,9 +142,8 @@ std::map<int, TThreadRuns> WakeUps(const tests::TProcess& program) {
     for (const auto& thread :
          std::filesystem::directory_iterator("/proc/" + std::to_string(program.Id()) + "/task")) {
         TThreadRuns& runs = threads[std::stoi(thread.path().filename())];
-        int64_t running = 0;  // nanoseconds
-        int64_t waiting = 0;
-        std::ifstream(thread.path() / "schedstat") >> running >> waiting >> runs.Runs;
+        int64_t waiting = 0;  // nanoseconds
+        std::ifstream(thread.path() / "schedstat") >> runs.Running >> waiting >> runs.Runs;
         std::getline(std::ifstream(thread.path() / "comm"), runs.Name);
     }
     return threads;
@@ -156,20 +157,27 @@ int64_t Total(const std::map<int, TThreadRuns>& threads) {
     return total;
 }
 
-// On standard error: where the wake-ups come from, by the threads' names.
+// On standard error: where the wake-ups and the processor time go, by the threads' names.
 void TellWakeUps(const std::map<int, TThreadRuns>& before, const std::map<int, TThreadRuns>& after,
                  TSeconds elapsed) {
-    std::map<std::string, std::pair<int, int64_t>> byName;  // threads, runs
+    struct TByName {
+        int Threads = 0;
+        int64_t Runs = 0;
+        int64_t Running = 0;
+    };
+    std::map<std::string, TByName> byName;
     for (const auto& [id, thread] : after) {
         const auto earlier = before.find(id);
-        auto& [count, runs] = byName[thread.Name];
-        ++count;
-        runs += thread.Runs - (earlier == before.end() ? 0 : earlier->second.Runs);
+        TByName& named = byName[thread.Name];
+        ++named.Threads;
+        named.Runs += thread.Runs - (earlier == before.end() ? 0 : earlier->second.Runs);
+        named.Running += thread.Running - (earlier == before.end() ? 0 : earlier->second.Running);
     }
-    std::cerr << "Wake-ups a second of the busiest program's threads:";
-    for (const auto& [name, counts] : byName) {
-        std::cerr << " " << name << " (" << counts.first
-                  << "): " << std::lround(double(counts.second) / elapsed.count()) << ";";
+    std::cerr << "Wake-ups a second and processor of the busiest program's threads:";
+    for (const auto& [name, named] : byName) {
+        std::cerr << " " << name << " (" << named.Threads
+                  << "): " << std::lround(double(named.Runs) / elapsed.count()) << ", "
+                  << std::round(double(named.Running) / 1e5 / elapsed.count()) / 100 << " %;";
     }
     std::cerr << "\n";
 }
@@ -329,6 +337,7 @@ TBattleFigures MeasureBattle() {
         figures.LastJoin = StartBattle(transport, folder, battlers, &loopback);
         for (int sample = 0; sample < kSamples; ++sample) {
             const TLoad load = Sample(battlers);
+            std::cerr << "The busiest program took " << load.PercentOfACore << " % of a core\n";
             TLoad& best = figures.Load;
             best.PercentOfACore = std::min(best.PercentOfACore, load.PercentOfACore);
             best.WakeUpsPerSecond = std::min(best.WakeUpsPerSecond, load.WakeUpsPerSecond);
@@ -382,6 +391,7 @@ void DefineGroup(TGroup& group) {
                      })});
     group.AddFigure({"processor, busiest of 11 players", " % of a core", 2,
                      figure([](const TBattleFigures& f) { return f.Load.PercentOfACore; })});
+    group.AddFigure(WakeUpPrice());
     group.AddFigure({"thread wake-ups, busiest of 11 players", " /s", 300,
                      figure([](const TBattleFigures& f) { return f.Load.WakeUpsPerSecond; })});
     group.AddFigure({"datagrams sent by each of 11 players", " /s", 160,

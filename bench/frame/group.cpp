@@ -52,6 +52,9 @@ std::string Describe(const TFigure& figure, const TResults& results) {
     } catch (const std::out_of_range&) {
         // Its benchmark failed, or was filtered out.
     }
+    if (figure.Reference) {
+        return fmt::format("{:<36} {:<22} {}", figure.Name, measured, "of this machine");
+    }
     return fmt::format("{:<36} {:<22} {:<30} {}", figure.Name, measured,
                        fmt::format("{} {:g}{}", figure.AtLeast ? "at least" : "at most",
                                    figure.Limit, figure.Unit),

@@ -28,7 +28,8 @@ struct TFigure {
     // Called after all benchmarks have run. May also measure something by itself.
     std::function<double(const TResults&)> Measure;
 
-    bool AtLeast = false;  // the limit is then the least that is ok
+    bool AtLeast = false;    // the limit is then the least that is ok
+    bool Reference = false;  // what the machine is like, to read the others by: it has no limit
 };
 
 // The benchmarks of one folder of bench/, and the figures drawn from them.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bench/frame/group.h"
+#include "bench/frame/machine.h"
 #include "tests/e2e/driver/boards.h"
 #include "tests/e2e/driver/player.h"
 
@@ -131,6 +132,7 @@ void DefineGroup(TGroup& group) {
     group.AddFigure({"key to changed pixel", " ms", 0.7 * kAllowance, MillisecondsFromKeyToPixel});
     group.AddFigure({"processor in Training", " % of a core", 0.7 * kAllowance, PercentOfACore});
     group.AddFigure({"wake-ups in Training", " a second", 100, WakeUpsPerSecond});
+    group.AddFigure(WakeUpPrice());
     group.AddFigure({"resident in Training", " MB", kResidentLimit, ResidentMegabytes});
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -85,6 +86,35 @@ TEST(ReplayWindowTest, WidensTheLowHalfToTheNumberNearestTheHighestTaken) {
         TReplayWindow window;
         window.Take(test.Highest);
         EXPECT_EQ(window.Widen(test.Low), test.Widened) << std::hex << test.Highest;
+    }
+}
+
+// ENet looks for commands to repeat at the link's next time-out, which it reckons from the oldest
+// command in flight. One repeated since then, with its wait limited, may be due before that.
+TEST(RepeatDelayTest, LinkIsDueWhenItsEarliestCommandIs) {
+    struct TCase {
+        uint32_t OldestSent;
+        uint32_t RepeatedSent;  // ENet has doubled its wait from 460 ms
+        uint32_t NextTimeout;
+    };
+    constexpr uint32_t kFirstWait = 460;  // ENet's for a round trip of 300 ms that varies by 40
+    for (const TCase& test :
+         {TCase{1000, 1100, 1100 + kMaxRepeatDelay}, TCase{1000, 1300, 1000 + kFirstWait},
+          TCase{0xFFFF'FF00, 0xFFFF'FF10, 0xFFFF'FF10 + kMaxRepeatDelay}}) {
+        ENetPeer peer{};
+        enet_list_clear(&peer.sentReliableCommands);
+        ENetOutgoingCommand oldest{
+            .sentTime = test.OldestSent, .roundTripTimeout = kFirstWait, .sendAttempts = 1};
+        ENetOutgoingCommand repeated{
+            .sentTime = test.RepeatedSent, .roundTripTimeout = 2 * kFirstWait, .sendAttempts = 2};
+        enet_list_insert(enet_list_end(&peer.sentReliableCommands), &oldest);
+        enet_list_insert(enet_list_end(&peer.sentReliableCommands), &repeated);
+        peer.nextTimeout = test.OldestSent + kFirstWait;
+
+        LimitRepeatDelays(peer);
+        EXPECT_EQ(oldest.roundTripTimeout, kFirstWait);
+        EXPECT_EQ(repeated.roundTripTimeout, kMaxRepeatDelay);
+        EXPECT_EQ(peer.nextTimeout, test.NextTimeout) << test.RepeatedSent;
     }
 }
 

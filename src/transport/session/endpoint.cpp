@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -18,7 +19,6 @@ namespace transport {
 namespace {
 
 // In milliseconds.
-constexpr uint32_t kMaxRepeatDelay = 250;
 constexpr uint32_t kPingInterval = 1000;
 constexpr uint32_t kAcknowledgeLimit = 30000;  // the session notices a silent member much sooner
 constexpr int32_t kLeavePatience = 3000;
@@ -64,17 +64,6 @@ void Configure(ENetPeer& peer) {
     // Never throttled, or ENet would discard keep-alives when the delay varies.
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-}
-
-// ENet doubles its wait at every repeat, which would freeze a battle for seconds on a lossy link.
-void LimitRepeatDelays(ENetPeer& peer) {
-    ENetList* sent = &peer.sentReliableCommands;
-    for (auto* node = enet_list_begin(sent); node != enet_list_end(sent); node = node->next) {
-        auto* command = reinterpret_cast<ENetOutgoingCommand*>(node);
-        if (command->sendAttempts > 1) {
-            command->roundTripTimeout = std::min(command->roundTripTimeout, kMaxRepeatDelay);
-        }
-    }
 }
 
 int Service(ENetHost& host, ENetEvent& event) {
@@ -137,6 +126,11 @@ size_t CompressNothing(void*, const ENetBuffer*, size_t, size_t, uint8_t*, size_
     return 0;
 }
 
+// Of two times of ENet's clock, which runs round in 49 days.
+bool IsEarlier(uint32_t time, uint32_t other) {
+    return static_cast<int32_t>(time - other) < 0;
+}
+
 bool IsSame(TAddress one, TAddress other) {
     return one.Ip == other.Ip && one.Port == other.Port;
 }
@@ -156,6 +150,24 @@ bool IsKeepAlive(platform::TByteView bytes) {
 }
 
 }  // namespace
+
+void LimitRepeatDelays(ENetPeer& peer) {
+    ENetList* sent = &peer.sentReliableCommands;
+    std::optional<uint32_t> earliest;
+    for (auto* node = enet_list_begin(sent); node != enet_list_end(sent); node = node->next) {
+        auto* command = reinterpret_cast<ENetOutgoingCommand*>(node);
+        if (command->sendAttempts > 1) {
+            command->roundTripTimeout = std::min(command->roundTripTimeout, kMaxRepeatDelay);
+        }
+        const uint32_t due = command->sentTime + command->roundTripTimeout;
+        if (!earliest || IsEarlier(due, *earliest)) {
+            earliest = due;
+        }
+    }
+    if (earliest && IsEarlier(*earliest, peer.nextTimeout)) {
+        peer.nextTimeout = *earliest;
+    }
+}
 
 std::unique_ptr<TEndpoint> TEndpoint::Bind(TIpAddress ip, TPortRange ports) {
     for (const uint16_t port : ports.Ports()) {
@@ -225,13 +237,14 @@ int32_t TEndpoint::UntilDue(int32_t most) const {
 }
 
 void TEndpoint::Pump(DLinkEvents& events) {
-    std::ranges::for_each(PeersOf(Host_), LimitRepeatDelays);
     ENetEvent event{};
     int result = 0;
     for (int count = 0; count < kMaxEventsPerPump && (result = Service(Host_, event)) > 0;
          ++count) {
         Report(event, events);
     }
+    // Before the wait is reckoned, and before ENet next looks for what to repeat.
+    std::ranges::for_each(PeersOf(Host_), LimitRepeatDelays);
     if (result < 0 && MeansNoNetwork(errno)) {
         events.SocketFailed();
     }
