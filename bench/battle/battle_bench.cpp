@@ -109,25 +109,27 @@ struct TSent {
     double Datagrams = 0;
 };
 
-// Of the loopback device in the network of that program.
-TSent LoopbackSent(const tests::TProcess& program) {
+// In the network of that program: of its loopback device, or of all its others.
+TSent Sent(const tests::TProcess& program, bool loopback = true) {
     std::ifstream devices("/proc/" + std::to_string(program.Id()) + "/net/dev");
+    TSent sent;
     for (std::string line; std::getline(devices, line);) {
         std::istringstream words(line);
         std::string device;
         words >> device;
-        if (device == "lo:") {
+        if (device.ends_with(':') && (device == "lo:") == loopback) {
             double skipped = 0;  // what was received: bytes, packets and six more columns
             for (int column = 0; column < 8; ++column) {
                 words >> skipped;
             }
-            TSent sent;
-            words >> sent.Kilobytes >> sent.Datagrams;
-            sent.Kilobytes /= 1000;
-            return sent;
+            double bytes = 0;
+            double datagrams = 0;
+            words >> bytes >> datagrams;
+            sent.Kilobytes += bytes / 1000;
+            sent.Datagrams += datagrams;
         }
     }
-    return {};
+    return sent;
 }
 
 struct TThreadRuns {
@@ -226,11 +228,11 @@ TLoad Sample(std::deque<TBattler>& battlers) {
         wakeUpsBefore.push_back(WakeUps(battler.Player.Program()));
     }
     const tests::TProcess& host = battlers.front().Player.Program();
-    const TSent sentBefore = LoopbackSent(host);
+    const TSent sentBefore = Sent(host);
     const auto began = TClock::now();
     std::this_thread::sleep_for(kSampleTime);
     const TSeconds elapsed = TClock::now() - began;
-    const TSent sentAfter = LoopbackSent(host);
+    const TSent sentAfter = Sent(host);
 
     TSeconds busiest{};
     int64_t mostWakeUps = 0;
@@ -360,9 +362,19 @@ TBattleFigures MeasureBattle() {
     for (const int loss : kLossPercents) {
         std::cerr << "Mirror lag at " << loss << " % loss\n";
         network.SetLoss(loss);
+        const auto began = TClock::now();
+        double datagrams = 0;
+        for (TBattler& battler : battlers) {
+            datagrams -= Sent(battler.Player.Program(), false).Datagrams;
+        }
         const TLag lag = MeasureLag(folder, kLagTime);
+        for (TBattler& battler : battlers) {
+            datagrams += Sent(battler.Player.Program(), false).Datagrams;
+        }
         std::cerr << "The longest mirror lag at " << loss << " % loss was " << lag.Longest
-                  << " s\n";
+                  << " s; each program sent "
+                  << datagrams / kPlayers / TSeconds(TClock::now() - began).count()
+                  << " datagrams a second\n";
         figures.LagByLoss[loss] = lag;
     }
     return figures;

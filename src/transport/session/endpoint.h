@@ -168,7 +168,7 @@ private:
 
 // In milliseconds: ENet doubles its wait before each repeat of a command, which would freeze a
 // battle for seconds on a lossy link. Past the first repeat it waits no longer than this.
-inline constexpr uint32_t kMaxRepeatDelay = 250;
+inline constexpr uint32_t kMaxRepeatDelay = 200;
 
 // Applies that limit to the commands in flight on a link, and has ENet look for what to repeat as
 // soon as the earliest of them is due: ENet reckons the link's next time-out from the oldest alone.
