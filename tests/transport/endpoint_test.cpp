@@ -90,17 +90,25 @@ TEST(ReplayWindowTest, WidensTheLowHalfToTheNumberNearestTheHighestTaken) {
 }
 
 // ENet looks for commands to repeat at the link's next time-out, which it reckons from the oldest
-// command in flight. One repeated since then, with its wait limited, may be due before that.
-TEST(RepeatDelayTest, LinkIsDueWhenItsEarliestCommandIs) {
+// command in flight. One repeated since then, with its wait limited, may be due before that; but a
+// link whose other end has acknowledged nothing of late keeps ENet's own doubled waits.
+TEST(RepeatDelayTest, LinkIsDueWhenItsEarliestCommandIsWhileTheOtherEndIsHeard) {
     struct TCase {
         uint32_t OldestSent;
         uint32_t RepeatedSent;  // ENet has doubled its wait from 460 ms
+        uint32_t SinceHeard;
         uint32_t NextTimeout;
+        uint32_t RepeatWait;
     };
     constexpr uint32_t kFirstWait = 460;  // ENet's for a round trip of 300 ms that varies by 40
     for (const TCase& test :
-         {TCase{1000, 1100, 1100 + kMaxRepeatDelay}, TCase{1000, 1300, 1000 + kFirstWait},
-          TCase{0xFFFF'FF00, 0xFFFF'FF10, 0xFFFF'FF10 + kMaxRepeatDelay}}) {
+         {TCase{1000, 1100, 0, 1100 + kMaxRepeatDelay, kMaxRepeatDelay},
+          TCase{1000, 1300, 100, 1000 + kFirstWait, kMaxRepeatDelay},
+          TCase{0xFFFF'FF00, 0xFFFF'FF10, 0, 0xFFFF'FF10 + kMaxRepeatDelay, kMaxRepeatDelay},
+          TCase{1000, 1100, kHeardWithin + 100, 1000 + kFirstWait, 2 * kFirstWait},
+          // Never acknowledged anything: ENet's time of that is 0.
+          TCase{0xFFFF'FF00, 0xFFFF'FF10, 0xFFFF'FF10 + 10, 0xFFFF'FF00 + kFirstWait,
+                2 * kFirstWait}}) {
         ENetPeer peer{};
         enet_list_clear(&peer.sentReliableCommands);
         ENetOutgoingCommand oldest{
@@ -110,10 +118,12 @@ TEST(RepeatDelayTest, LinkIsDueWhenItsEarliestCommandIs) {
         enet_list_insert(enet_list_end(&peer.sentReliableCommands), &oldest);
         enet_list_insert(enet_list_end(&peer.sentReliableCommands), &repeated);
         peer.nextTimeout = test.OldestSent + kFirstWait;
+        const uint32_t now = test.RepeatedSent + 10;
+        peer.lastReceiveTime = now - test.SinceHeard;
 
-        LimitRepeatDelays(peer);
+        LimitRepeatDelays(peer, now);
         EXPECT_EQ(oldest.roundTripTimeout, kFirstWait);
-        EXPECT_EQ(repeated.roundTripTimeout, kMaxRepeatDelay);
+        EXPECT_EQ(repeated.roundTripTimeout, test.RepeatWait) << test.SinceHeard;
         EXPECT_EQ(peer.nextTimeout, test.NextTimeout) << test.RepeatedSent;
     }
 }

@@ -151,7 +151,11 @@ bool IsKeepAlive(platform::TByteView bytes) {
 
 }  // namespace
 
-void LimitRepeatDelays(ENetPeer& peer) {
+void LimitRepeatDelays(ENetPeer& peer, uint32_t now) {
+    // ENet's time of the last acknowledgement from the other end, or 0 before the first.
+    if (peer.lastReceiveTime == 0 || !IsEarlier(now - kHeardWithin, peer.lastReceiveTime)) {
+        return;
+    }
     ENetList* sent = &peer.sentReliableCommands;
     std::optional<uint32_t> earliest;
     for (auto* node = enet_list_begin(sent); node != enet_list_end(sent); node = node->next) {
@@ -164,7 +168,7 @@ void LimitRepeatDelays(ENetPeer& peer) {
             earliest = due;
         }
     }
-    if (earliest && IsEarlier(*earliest, peer.nextTimeout)) {
+    if (earliest) {
         peer.nextTimeout = *earliest;
     }
 }
@@ -244,7 +248,10 @@ void TEndpoint::Pump(DLinkEvents& events) {
         Report(event, events);
     }
     // Before the wait is reckoned, and before ENet next looks for what to repeat.
-    std::ranges::for_each(PeersOf(Host_), LimitRepeatDelays);
+    const uint32_t now = enet_time_get();
+    for (ENetPeer& peer : PeersOf(Host_)) {
+        LimitRepeatDelays(peer, now);
+    }
     if (result < 0 && MeansNoNetwork(errno)) {
         events.SocketFailed();
     }
@@ -273,7 +280,7 @@ void TEndpoint::Leave(const platform::TClock& clock) {
     for (size_t unfinished = Unfinished(); unfinished > 0;) {
         for (ENetPeer& peer : PeersOf(Host_)) {
             enet_peer_disconnect_later(&peer, static_cast<uint32_t>(TLinkEnd::Left));
-            LimitRepeatDelays(peer);
+            LimitRepeatDelays(peer, enet_time_get());
         }
         ENetEvent event{};
         enet_host_service(&Host_, &event, kPumpInterval);

@@ -167,11 +167,16 @@ private:
 };
 
 // In milliseconds: ENet doubles its wait before each repeat of a command, which would freeze a
-// battle for seconds on a lossy link. Past the first repeat it waits no longer than this.
+// battle for seconds on a lossy link. Past the first repeat it waits no longer than kMaxRepeatDelay
+// on a link whose other end has acknowledged something within kHeardWithin. One whose other end
+// has gone quiet, such as a busy host that dropped the caller without a word, keeps ENet's
+// doubling, so that what it repeats does not press the other end.
 inline constexpr uint32_t kMaxRepeatDelay = 200;
+inline constexpr uint32_t kHeardWithin = 500;  // a link in use hears several a second
 
 // Applies that limit to the commands in flight on a link, and has ENet look for what to repeat as
 // soon as the earliest of them is due: ENet reckons the link's next time-out from the oldest alone.
-void LimitRepeatDelays(_ENetPeer& peer);
+// `now` is ENet's time.
+void LimitRepeatDelays(_ENetPeer& peer, uint32_t now);
 
 }  // namespace transport
