@@ -126,9 +126,10 @@ size_t CompressNothing(void*, const ENetBuffer*, size_t, size_t, uint8_t*, size_
     return 0;
 }
 
-// Of two times of ENet's clock, which runs round in 49 days.
-bool IsEarlier(uint32_t time, uint32_t other) {
-    return static_cast<int32_t>(time - other) < 0;
+// Between two times of ENet's clock, which runs round as the platform's does.
+int32_t TicksBetween(uint32_t from, uint32_t to) {
+    return platform::TicksBetween(static_cast<platform::TTickCount>(from),
+                                  static_cast<platform::TTickCount>(to));
 }
 
 bool IsSame(TAddress one, TAddress other) {
@@ -153,7 +154,7 @@ bool IsKeepAlive(platform::TByteView bytes) {
 
 void LimitRepeatDelays(ENetPeer& peer, uint32_t now) {
     // ENet's time of the last acknowledgement from the other end, or 0 before the first.
-    if (peer.lastReceiveTime == 0 || !IsEarlier(now - kHeardWithin, peer.lastReceiveTime)) {
+    if (peer.lastReceiveTime == 0 || TicksBetween(peer.lastReceiveTime, now) >= kHeardWithin) {
         return;
     }
     ENetList* sent = &peer.sentReliableCommands;
@@ -164,7 +165,7 @@ void LimitRepeatDelays(ENetPeer& peer, uint32_t now) {
             command->roundTripTimeout = std::min(command->roundTripTimeout, kMaxRepeatDelay);
         }
         const uint32_t due = command->sentTime + command->roundTripTimeout;
-        if (!earliest || IsEarlier(due, *earliest)) {
+        if (!earliest || TicksBetween(*earliest, due) < 0) {
             earliest = due;
         }
     }
@@ -215,9 +216,7 @@ bool TEndpoint::Wait(int32_t most) const {
 
 int32_t TEndpoint::UntilDue(int32_t most) const {
     const uint32_t now = enet_time_get();
-    const auto until = [&](uint32_t due) {
-        return std::clamp(static_cast<int32_t>(due - now), 0, most);
-    };
+    const auto until = [&](uint32_t due) { return std::clamp(TicksBetween(now, due), 0, most); };
     int32_t soonest = most;
     for (const ENetPeer& peer : PeersOf(Host_)) {
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) {

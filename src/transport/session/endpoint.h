@@ -172,7 +172,7 @@ private:
 // has gone quiet, such as a busy host that dropped the caller without a word, keeps ENet's
 // doubling, so that what it repeats does not press the other end.
 inline constexpr uint32_t kMaxRepeatDelay = 200;
-inline constexpr uint32_t kHeardWithin = 500;  // a link in use hears several a second
+inline constexpr int32_t kHeardWithin = 500;  // a link in use hears several a second
 
 // Applies that limit to the commands in flight on a link, and has ENet look for what to repeat as
 // soon as the earliest of them is due: ENet reckons the link's next time-out from the oldest alone.
